@@ -1,0 +1,1 @@
+#include "finder/FinderSearch.h"

@@ -1,0 +1,1 @@
+#include "glyph/RegionFill.h"

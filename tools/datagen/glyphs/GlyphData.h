@@ -1,0 +1,14 @@
+#pragma once
+// The glyph side of the data: the Wubi root decomposition of every character, the
+// glyph pictures coloured root by root, the colouring seeds, the root table, the
+// root sheet and the keyboard picture, and the decomposition report.
+#include "DatagenInputs.h"
+
+namespace zu::datagen {
+
+// Fills the seed blocks of set.records and writes ppdata.dll, pppict.dll,
+// zgdata.dll, wbtxts.dll, pictures/ and reports/decomposition.tsv.
+// Throws std::runtime_error on a missing source.
+void buildGlyphData(const Inputs &inputs, CharacterSet &set);
+
+} // namespace zu::datagen

@@ -1,0 +1,27 @@
+#pragma once
+// The Wubi 86 codes of single characters, from the Rime Wubi 86 dictionary
+// (Debian package rime-data-wubi, wubi86.dict.yaml).
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+namespace zu::datagen {
+
+struct WubiDictionary {
+    // Every code of a character, in the order the dictionary lists them, without
+    // duplicates; codes beginning with 'z' are the dictionary's own helpers and
+    // are left out.
+    QHash<QString, QStringList> codes;
+    int malformedLines = 0;
+
+    // The longest code (the full code), or empty.
+    QString fullCode(const QString &ch) const;
+    // Codes shorter than the full code, shortest first.
+    QStringList simpleCodes(const QString &ch) const;
+};
+
+// Reads the dictionary at path. Throws std::runtime_error when the file cannot
+// be read.
+WubiDictionary loadWubiDictionary(const QString &path);
+
+} // namespace zu::datagen
