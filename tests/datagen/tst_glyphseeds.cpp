@@ -60,14 +60,14 @@ class TestGlyphSeeds : public QObject {
 private slots:
     void inksAreDistinctAndDark()
     {
-        QSet<QRgb> inks;
-        for (int r = 0; r < 12; ++r) {
-            const QRgb ink = rootInkColour(r);
-            QVERIFY(qGray(ink) <= 66);
+        QSet<QRgb> inks{otherStrokeInk()};
+        for (int g = 0; g < kSeedGroups; ++g)
+            inks << codedRootInk(g);
+        QCOMPARE(inks.size(), kSeedGroups + 1);
+        for (QRgb ink : inks) {
+            QVERIFY(qGray(ink) <= 40);
             QVERIFY(ink != kEarlierRootColour && ink != kCurrentRootColour);
-            inks << ink;
         }
-        QCOMPARE(inks.size(), 12);
     }
 
     void picturePaintsEachRootInItsInk()
@@ -90,6 +90,7 @@ private slots:
         c.decomposition.coded = {0, 2}; // the vertical is a middle root
         const GlyphPicture p = renderGlyphPicture(c.glyph, c.decomposition);
         QCOMPARE(p.image.pixel(53, 52), p.rootInk[0]);
+        QCOMPARE(p.rootInk, (QList<QRgb>{codedRootInk(0), otherStrokeInk(), codedRootInk(1), otherStrokeInk()}));
         QCOMPARE(colourPieces(p.image, p.rootInk[0]).size(), 1);
         QCOMPARE(colourPieces(p.image, p.rootInk[1]).size(), 2);
     }
@@ -110,7 +111,7 @@ private slots:
             QCOMPARE(image.pixel(0, y), qRgb(255, 255, 255));
             QCOMPARE(image.pixel(image.width() - 1, y), qRgb(255, 255, 255));
         }
-        QCOMPARE(image.pixel(1, 1), rootInkColour(0));
+        QCOMPARE(image.pixel(1, 1), codedRootInk(0));
     }
 
     void strokesNoRootOwnsGetTheirOwnInk()
@@ -119,8 +120,8 @@ private slots:
         c.decomposition.roots = {rootOf({0}), rootOf({1})}; // the dot belongs to nobody
         c.decomposition.coded = {0, 1};
         const GlyphPicture p = renderGlyphPicture(c.glyph, c.decomposition);
-        QCOMPARE(p.image.pixel(53, 10), p.rootInk[2]);
-        QVERIFY(p.rootInk[2] != p.rootInk[0] && p.rootInk[2] != p.rootInk[1]);
+        QCOMPARE(p.image.pixel(53, 10), otherStrokeInk());
+        QCOMPARE(p.rootInk[2], otherStrokeInk());
     }
 
     void piecesAreFourConnected()

@@ -2,9 +2,12 @@
 
 #include "data/Gbk.h"
 #include "data/RootTable.h"
+#include "decompose/Decomposer.h"
+#include "decompose/RootChart.h"
 #include "glyphs/GlyphPicture.h"
 #include "glyphs/GlyphSeeds.h"
 #include "glyphs/KeyboardPicture.h"
+#include "glyphs/RootGlyphs.h"
 #include "glyphs/RootSheet.h"
 #include "glyphs/RootTableFiles.h"
 #include "glyphs/StripColouring.h"
@@ -13,7 +16,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <QPainter>
-#include <QTextStream>
 
 #include <cstdio>
 #include <stdexcept>
@@ -36,32 +38,6 @@ QStringList standInCharacterLists()
         }
     chars << QStringLiteral("镕");
     return chars;
-}
-
-// Consecutive runs of strokes, at most four, each a root on key a, b, c, d.
-Decomposition standInDecomposition(const HanziGlyph &glyph)
-{
-    Decomposition d;
-    const qsizetype n = glyph.strokes.size();
-    const qsizetype parts = qMin<qsizetype>(4, n);
-    for (qsizetype k = 0; k < parts; ++k) {
-        RootUse root;
-        root.key = QChar(char16_t(u'a' + k));
-        for (qsizetype s = k * n / parts; s < (k + 1) * n / parts; ++s)
-            root.strokes << int(s);
-        d.roots << root;
-        d.coded << int(k);
-    }
-    return d;
-}
-
-KeyRoots standInKeyRoots()
-{
-    const QString main = QStringLiteral("工子又大月土王目水日口田山已火之金白木禾立女人纟言");
-    KeyRoots roots;
-    for (int r = 0; r < kRootKeys; ++r)
-        roots[size_t(r)] << main.mid(r, 1);
-    return roots;
 }
 
 // -------------------------------------------------------------------------------
@@ -128,26 +104,6 @@ void writeStripPreviews(const Inputs &inputs, const QList<GlyphResult> &results,
     sheet.save(inputs.reportsDir() + "/strips.png");
 }
 
-void writeReport(const Inputs &inputs, const QList<GlyphResult> &results, const CharacterSet &set)
-{
-    QFile f(inputs.reportsDir() + "/decomposition.tsv");
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Text))
-        throw std::runtime_error("cannot write " + f.fileName().toStdString());
-    QTextStream out(&f);
-    out << "char\tcode\troots\tcoded\tflag\tfolded_pixels\tunreached_pixels\n";
-    for (const QString &ch : set.codeOrder) {
-        const GlyphResult &r = results[set.pinyinIndex(ch)];
-        QStringList roots;
-        for (const RootUse &u : r.decomposition.roots)
-            roots << u.root + u.key + QString::number(u.column);
-        QStringList coded;
-        for (int c : r.decomposition.coded)
-            coded << QString::number(c);
-        out << ch << '\t' << set.records[size_t(set.codeIndex(ch))].code1 << '\t' << roots.join(' ') << '\t'
-            << coded.join(',') << '\t' << r.decomposition.flag << '\t' << r.folded << '\t' << r.unreached << '\n';
-    }
-}
-
 } // namespace
 
 void buildGlyphData(const Inputs &inputs, CharacterSet &set)
@@ -156,6 +112,9 @@ void buildGlyphData(const Inputs &inputs, CharacterSet &set)
         set.codeOrder = standInCharacterLists();
         set.pinyinOrder = set.codeOrder;
     }
+
+    const QHash<QString, Decomposition> decompositions = decomposeAll(inputs, set);
+    writeDecompositionReport(inputs, set, decompositions);
 
     // Glyph pictures and seeds, in pinyin order (the order of pppict.dll).
     QList<GlyphResult> results;
@@ -169,7 +128,7 @@ void buildGlyphData(const Inputs &inputs, CharacterSet &set)
             throw std::runtime_error("no glyph outlines for " + ch.toStdString());
         GlyphResult r;
         r.character = ch;
-        r.decomposition = standInDecomposition(*glyph);
+        r.decomposition = decompositions.value(ch);
         GlyphPicture picture = renderGlyphPicture(*glyph, r.decomposition);
         r.folded = foldStrayPieces(picture, r.decomposition);
         r.unreached = placeSeeds(picture, r.decomposition, set.records[size_t(set.codeIndex(ch))]);
@@ -199,13 +158,20 @@ void buildGlyphData(const Inputs &inputs, CharacterSet &set)
     if (assembleRootTable(files.rootBytes, files.textPieces) != table)
         throw std::runtime_error("the root files do not assemble into the root table");
 
-    const KeyRoots keyRoots = standInKeyRoots();
+    KeyRoots keyRoots;
+    for (const RootChartEntry &e : rootChart()) {
+        QStringList &row = keyRoots[size_t(keyRow(e.key))];
+        while (row.size() <= e.column)
+            row << QString();
+        row[e.column] = e.root;
+        if (!rootFontCovers(e.root))
+            std::printf("root %s has no glyph in the root font\n", qPrintable(e.root));
+    }
     if (!drawRootSheet(keyRoots).save(inputs.picturesDir() + "/rootsheet.png"))
         throw std::runtime_error("cannot write the root sheet");
     if (!drawKeyboard(keyRoots).save(inputs.picturesDir() + "/keyboard.png"))
         throw std::runtime_error("cannot write the keyboard picture");
 
-    writeReport(inputs, results, set);
     writeStripPreviews(inputs, results, set);
 }
 

@@ -17,18 +17,24 @@ QTransform glyphTransform()
 
 } // namespace
 
-QRgb rootInkColour(int r)
+QRgb codedRootInk(int g)
 {
-    const int level = qMin(6 * r, 255);
-    return qRgb(level, level, level);
+    return qRgb(8 * g, 8 * g, 8 * g);
+}
+
+QRgb otherStrokeInk()
+{
+    return qRgb(40, 40, 40);
 }
 
 GlyphPicture renderGlyphPicture(const HanziGlyph &glyph, const Decomposition &decomposition)
 {
     const qsizetype rootCount = decomposition.roots.size();
     GlyphPicture out;
-    for (qsizetype r = 0; r <= rootCount; ++r) // one more for strokes no root owns
-        out.rootInk << rootInkColour(int(r));
+    for (qsizetype r = 0; r <= rootCount; ++r) { // one more for strokes no root owns
+        const qsizetype g = decomposition.coded.indexOf(int(r));
+        out.rootInk << (g >= 0 ? codedRootInk(int(g)) : otherStrokeInk());
+    }
 
     // Owner of every stroke; strokes no root claims keep the spare ink.
     QList<qsizetype> owner(glyph.strokes.size(), rootCount);
