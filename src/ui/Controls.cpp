@@ -97,6 +97,7 @@ void ShapeBox::paintEvent(QPaintEvent *)
 StripPicture::StripPicture(QWidget *parent, QSize size)
     : QWidget(parent), m_image(size, QImage::Format_RGB32)
 {
+    resize(size);
     m_image.fill(Qt::white);
 }
 

@@ -88,8 +88,8 @@ MainWindow::MainWindow(const Environment &environment, QWidget *parent)
 MainWindow::~MainWindow() = default;
 
 // Controls are created from the bottom of the stack to its top: the shape, the
-// pictures and the lines first, then the labels, then the windowed controls
-// (panels, boxes, buttons), which always lie above the others.
+// pictures and the frame lines first, then each area's labels and lines; the
+// windowed controls (panels, boxes, buttons) are raised above them at the end.
 void MainWindow::BuildControls()
 {
     Shape1 = new ShapeBox(this);
@@ -118,6 +118,16 @@ void MainWindow::BuildControls()
     BuildFinderArea();
     BuildAnalysisArea();
     BuildTypingAndFrame();
+
+    // Windowed controls lie above the labels, images and lines, in this order
+    // among themselves (the letter keypad over the stroke keypad, the cut
+    // button over the typing pad).
+    for (QWidget *windowed : {Picture1, Picture2, Picture3, static_cast<QWidget *>(Text1),
+                              static_cast<QWidget *>(Command6), static_cast<QWidget *>(Option1[0]),
+                              static_cast<QWidget *>(Option1[1]), static_cast<QWidget *>(Command9[0]),
+                              static_cast<QWidget *>(Command9[1]), static_cast<QWidget *>(Picture4),
+                              static_cast<QWidget *>(Text2), static_cast<QWidget *>(Command8)})
+        windowed->raise();
 }
 
 void MainWindow::BuildFinderArea()
