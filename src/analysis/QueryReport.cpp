@@ -1,7 +1,6 @@
 #include "analysis/QueryReport.h"
 
 #include "analysis/CharacterAnalysis.h"
-#include "analysis/SearchAddress.h"
 
 namespace zu {
 
@@ -25,7 +24,7 @@ QStringList AllCodes(const CharRecord &record)
     return codes;
 }
 
-QueryAnswer AnswerQuery(const ProgramData &data, const QString &c)
+QueryAnswer AnswerQuery(const ProgramData &data, const QString &c, const QString &searchAddress)
 {
     const CharacterAnalysis a = AnalyseCharacter(data, c);
     QueryAnswer answer;
@@ -51,7 +50,7 @@ QueryAnswer AnswerQuery(const ProgramData &data, const QString &c)
                   + QStringLiteral("  拼音：") + a.readings + u'\n'
                   + QStringLiteral("  编码：") + codes.join(u' ') + u'\n'
                   + QStringLiteral("  拆分：") + roots.join(u' ') + u'\n'
-                  + QStringLiteral("  搜索：") + SearchAddress(c).toString() + u'\n';
+                  + QStringLiteral("  搜索：") + searchAddress + u'\n';
     return answer;
 }
 

@@ -21,13 +21,14 @@ struct QueryAnswer {
     bool found = false; // the character is one of the 6,764
 };
 
-// The answer for one character:
+// The answer for one character, with the search address the window's link
+// would open for it:
 //   中
 //     拼音：zhōnɡ zhònɡ
 //     编码：khk k
 //     拆分：k0(K) h0(H)
-//     搜索：https://…/s?wd=中
+//     搜索：https://…/s?wd=%D6%D0
 // An unknown character gets "编码：无" and "拆分：无", like the window.
-QueryAnswer AnswerQuery(const ProgramData &data, const QString &c);
+QueryAnswer AnswerQuery(const ProgramData &data, const QString &c, const QString &searchAddress);
 
 } // namespace zu

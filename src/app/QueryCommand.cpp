@@ -5,6 +5,8 @@
 #include "analysis/QueryReport.h"
 #include "data/ProgramData.h"
 #include "data/StringTables.h"
+#include "ui/LookupAddress.h"
+#include "ui/SavedSettings.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -40,10 +42,11 @@ ProgramData loadProgramData()
 int runQuery(const QString &text)
 {
     const ProgramData data = loadProgramData();
+    const QString lookupBase = SavedSettings().lookupBase(); // the window's link uses the same
     bool allFound = true;
     QString out;
     for (const QString &c : SplitCharacters(text)) {
-        const QueryAnswer answer = AnswerQuery(data, c);
+        const QueryAnswer answer = AnswerQuery(data, c, QString::fromLatin1(LookupAddress(lookupBase, c)));
         allFound = allFound && answer.found;
         if (!out.isEmpty())
             out += u'\n';

@@ -35,7 +35,7 @@ private slots:
 
     void knownCharacter()
     {
-        const QueryAnswer a = AnswerQuery(fixture.data(), "国");
+        const QueryAnswer a = AnswerQuery(fixture.data(), "国", "https://example.org/s?wd=%B9%FA");
         QVERIFY(a.found);
         const QStringList lines = a.text.split('\n');
         QCOMPARE(lines.value(0), "国");
@@ -44,7 +44,7 @@ private slots:
         // The roots of the full code, each with its key, not just the one
         // mark that the one-letter code shows in the window.
         QCOMPARE(lines.value(3), "  拆分：l0(L) g0(G) y0(Y)");
-        QCOMPARE(lines.value(4), "  搜索：https://hanyu.baidu.com/s?wd=国");
+        QCOMPARE(lines.value(4), "  搜索：https://example.org/s?wd=%B9%FA");
         QCOMPARE(lines.size(), 6); // ends in a line end
     }
 
@@ -60,7 +60,7 @@ private slots:
     {
         QFETCH(QString, c);
         QFETCH(QString, readings);
-        const QueryAnswer a = AnswerQuery(fixture.data(), c);
+        const QueryAnswer a = AnswerQuery(fixture.data(), c, "address");
         QVERIFY(!a.found);
         const QStringList lines = a.text.split('\n');
         QCOMPARE(lines.value(0), c);
@@ -71,7 +71,7 @@ private slots:
 
     void knownCharacterWithoutRoots()
     {
-        const QueryAnswer a = AnswerQuery(fixture.data(), "辛");
+        const QueryAnswer a = AnswerQuery(fixture.data(), "辛", "address");
         QVERIFY(a.found);
         QCOMPARE(a.text.split('\n').value(3), "  拆分：无");
     }
