@@ -21,8 +21,11 @@ struct Run {
 
 Run zuwubi(const QStringList &arguments)
 {
+    static QTemporaryDir home; // no saved settings: the default dictionary address
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.insert("XDG_CONFIG_HOME", home.path() + "/.config");
     env.remove("DISPLAY"); // a terminal without a display
     env.remove("QT_QPA_PLATFORM");
     p.setProcessEnvironment(env);
