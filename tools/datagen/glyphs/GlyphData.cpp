@@ -1,6 +1,5 @@
 #include "glyphs/GlyphData.h"
 
-#include "data/Gbk.h"
 #include "data/RootTable.h"
 #include "decompose/Decomposer.h"
 #include "decompose/RootChart.h"
@@ -22,25 +21,6 @@
 
 namespace zu::datagen {
 namespace {
-
-// ---- Stand-ins until the table and decomposition steps land -------------------
-
-// GB 2312's characters in code order and 镕, used for both orders.
-QStringList standInCharacterLists()
-{
-    QStringList chars;
-    for (int hi = 0xB0; hi <= 0xF7; ++hi)
-        for (int lo = 0xA1; lo <= 0xFE; ++lo) {
-            if (hi == 0xD7 && lo >= 0xFA)
-                continue;
-            const char bytes[2] = {char(hi), char(lo)};
-            chars << gbk::decode(QByteArray(bytes, 2));
-        }
-    chars << QStringLiteral("镕");
-    return chars;
-}
-
-// -------------------------------------------------------------------------------
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -108,11 +88,6 @@ void writeStripPreviews(const Inputs &inputs, const QList<GlyphResult> &results,
 
 void buildGlyphData(const Inputs &inputs, CharacterSet &set)
 {
-    if (set.codeOrder.isEmpty()) {
-        set.codeOrder = standInCharacterLists();
-        set.pinyinOrder = set.codeOrder;
-    }
-
     const QHash<QString, Decomposition> decompositions = decomposeAll(inputs, set);
     writeDecompositionReport(inputs, set, decompositions);
 
