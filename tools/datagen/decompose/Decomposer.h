@@ -34,9 +34,4 @@ private:
 // The decomposition of every character of set.codeOrder.
 QHash<QString, Decomposition> decomposeAll(const Inputs &inputs, const CharacterSet &set);
 
-// Writes reports/decomposition.tsv: one line per character of set.codeOrder with
-// its codes, coded roots, root string, root strokes and flag.
-void writeDecompositionReport(const Inputs &inputs, const CharacterSet &set,
-                              const QHash<QString, Decomposition> &decompositions);
-
 } // namespace zu::datagen

@@ -19,7 +19,7 @@ struct ChartRow {
 const QList<ChartRow> &chartRows()
 {
     static const QList<ChartRow> rows = {
-        {'a', {"工=ghg", "戈!=gnty", "弋!=gny g*ny", "艹=ghh 卄=ghh", "廾=gth", "廿=ghhg", "匚=g*n", "七!=gn"}},
+        {'a', {"工=ghg", "戈!=gnty/g*nty/gnyt/g*nyt", "弋!=gny/g*ny", "艹=ghh 卄=ghh", "廾=gth", "廿=ghhg", "匚=g*n", "七!=gn"}},
         {'b', {"子=nhg 孑=nhg", "耳!=ghhggg", "了!=nh", "也!=nhn", "凵=nh", "阝=nh", "卩=nh", "⺋=nhn"}},
         {'c', {"又=ny", "巴!=nhgn", "马!=nng", "厶=ny", "⺕=ngh"}},
         {'d', {"大=gty", "犬!=gtyy", "三!=ggg", "古!=ghhng", "石!=gthng", "厂!=gt", "𠂇=gt ナ=gt",
@@ -28,7 +28,7 @@ const QList<ChartRow> &chartRows()
                "爫=tyyt", "⺼=tngg"}},
         {'f', {"土=ghg/hgg", "士=ghg", "二!=gg", "干!=ggh", "十!=gh/hg", "寸!=ghy", "雨!=ghnhyyyy",
                "⻗=gynhyyyy"}},
-        {'g', {"王=gghg", "龶=gghg", "五!=ghng", "戋!=ggnty", "一=g"}},
+        {'g', {"王=gghg", "龶=gghg", "五!=ghng", "戋!=ggnty/ggnyt", "一=g"}},
         {'h', {"目=hnggg 且=hngggg", "上!=hgg", "止!=hghg hgn", "卜!=hy", "⺊=hg", "虍=hgntgn 皮=nth",
                "龰=hgty", "丨=h"}},
         {'i', {"水=hnty", "氵=yyg", "氺=hygty", "小!=hty", "⺌=hyt", "⺍=yyt 龸=yytg"}},
