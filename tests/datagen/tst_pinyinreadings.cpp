@@ -164,9 +164,8 @@ void TestPinyinReadings::readingsByCharacterDropsUnspellableReadings()
 void TestPinyinReadings::missingUnihanFileNamesThePackage()
 {
     QTemporaryDir dir;
-    UnihanFields fields;
     try {
-        loadUnihanFile(dir.path(), "Readings", readingFields(), fields);
+        loadUnihanFiles(dir.path(), {{"Readings", readingFields()}});
         QFAIL("a missing file must stop the compiler");
     } catch (const std::runtime_error &e) {
         const QString message = QString::fromUtf8(e.what());
@@ -182,9 +181,7 @@ void TestPinyinReadings::corruptArchiveIsAnError()
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("U+4E00\tkMandarin\tyī\n"); // plain text, not bzip2 data
     f.close();
-    UnihanFields fields;
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error,
-                             loadUnihanFile(dir.path(), "Readings", readingFields(), fields));
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, loadUnihanFiles(dir.path(), {{"Readings", readingFields()}}));
 }
 
 QTEST_GUILESS_MAIN(TestPinyinReadings)

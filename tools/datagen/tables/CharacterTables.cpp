@@ -77,11 +77,10 @@ CharacterSet buildCharacterTables(const Inputs &inputs)
     requireFile(inputs.cncharOrderScript(),
                 "the npm package cnchar-order (scripts/setup.sh installs it)");
 
-    UnihanFields unihan;
-    loadUnihanFile(inputs.unicodeDir, QStringLiteral("Readings"), readingFields(), unihan);
-    loadUnihanFile(inputs.unicodeDir, QStringLiteral("IRGSources"), {QStringLiteral("kTotalStrokes")},
-                   unihan);
-    loadUnihanFile(inputs.unicodeDir, QStringLiteral("OtherMappings"), {QStringLiteral("kGB0")}, unihan);
+    const UnihanFields unihan =
+        loadUnihanFiles(inputs.unicodeDir, {{QStringLiteral("Readings"), readingFields()},
+                                            {QStringLiteral("IRGSources"), {QStringLiteral("kTotalStrokes")}},
+                                            {QStringLiteral("OtherMappings"), {QStringLiteral("kGB0")}}});
     const ReadingsByCharacter readings = readingsByCharacter(unihan);
     const FrequencyList frequency = loadFrequencyList(frequencyModule);
     const StrokeOrders strokeOrders = loadStrokeOrders(inputs.cncharOrderScript());
