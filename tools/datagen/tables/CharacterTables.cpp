@@ -114,13 +114,12 @@ CharacterSet buildCharacterTables(const Inputs &inputs)
     QStringList known = gb2312;
     known << kExtraCharacter;
     QStringList incomplete;
-    for (const QString &ch : known) {
-        const bool needsStrokes = ch != kExtraCharacter;
-        const qsizetype strokes = needsStrokes ? strokesOf(ch).size() : 1;
-        if (facts.value(ch).readings.isEmpty() || wubi.fullCode(ch).isEmpty() || strokes < 1
-            || strokes > 30)
+    for (const QString &ch : known)
+        if (facts.value(ch).readings.isEmpty() || wubi.fullCode(ch).isEmpty())
             incomplete << ch;
-    }
+    for (const QString &ch : gb2312)
+        if (const qsizetype n = strokesOf(ch).size(); n < 1 || n > 30)
+            incomplete << ch;
     if (!incomplete.isEmpty())
         throw std::runtime_error("no readings, strokes or Wubi code for "
                                  + incomplete.join(' ').toStdString());
@@ -131,7 +130,8 @@ CharacterSet buildCharacterTables(const Inputs &inputs)
     for (qsizetype i = 0; i < set.codeOrder.size(); ++i)
         fillCodes(set.records[size_t(i)], set.codeOrder[i], wubi);
 
-    const QStringList byFrequency = frequencyOrder(gbkOrder(gb2312), facts);
+    // Unranked characters stay in GB 2312 order, after the ranked ones.
+    const QStringList byFrequency = frequencyOrder(gb2312, facts);
     const QSet<QString> gbSet(gb2312.cbegin(), gb2312.cend());
     QStringList others;
     for (const QString &ch : withReadings)
