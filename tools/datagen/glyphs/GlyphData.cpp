@@ -3,6 +3,7 @@
 #include "data/Gbk.h"
 #include "data/RootTable.h"
 #include "decompose/Decomposer.h"
+#include "decompose/DecompositionReport.h"
 #include "decompose/RootChart.h"
 #include "glyphs/GlyphPicture.h"
 #include "glyphs/GlyphSeeds.h"
