@@ -18,6 +18,11 @@ struct Decomposition {
     QList<RootUse> roots; // every root, in writing order
     QList<int> coded;     // indices into roots of the coded roots: first, second, third, last (at most 4)
     QString flag;         // empty, or why the split is uncertain
+    // The code the roots give by the coding rules: the keys of the coded roots,
+    // for two or three roots the identification key of their last stroke; a
+    // whole-character root's key-name or character-root code. It equals the
+    // dictionary's full code whenever the split passes the code check.
+    QString code;
 
     QList<RootUse> codedRoots() const
     {

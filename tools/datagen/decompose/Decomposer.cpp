@@ -1,0 +1,467 @@
+#include "decompose/Decomposer.h"
+
+#include "decompose/RootChart.h"
+#include "decompose/StrokeGeometry.h"
+#include "decompose/WubiCoding.h"
+#include "sources/HanziWriterData.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <optional>
+
+namespace zu::datagen {
+
+// How the search works. The character's strokes are taken in writing order as
+// stroke classes. A split gives every stroke to exactly one root; a root takes
+// the next free strokes in a row, or, for an enclosing form (囗 匚 弋 …), a run
+// now and its closing run later, with the roots it encloses in between. Roots
+// come in the order Wubi reads them: by their first stroke. The dictionary's
+// full code is the judge: the first three roots must sit on the code's first
+// three keys; four or more roots end on the fourth key; two or three roots are
+// followed by the identification code, whose zone must be the last stroke's.
+// Of the splits that give the code, the fewest roots win (取大优先), then the
+// geometry: roots that cross cost more than roots that touch (能连不交), a root
+// whose strokes fall apart where its own glyph holds together costs more, and a
+// shape estimate that disagrees with the identification code costs a little.
+
+namespace {
+
+struct Form {
+    const RootChartEntry *entry = nullptr;
+    QString text;
+    QString pre;  // the strokes written first
+    QString post; // an enclosing form's closing strokes, written after its contents
+    int penalty = 0;
+    int pieces = 0; // separate pieces of the form's own glyph; 0 when unknown
+};
+
+// Forms whose own glyph is not in hanzi-writer-data or is drawn differently:
+// how many separate pieces they are made of.
+int knownPieces(const QString &text)
+{
+    static const QHash<QString, int> pieces = {
+        {"丷", 2}, {"冫", 2}, {"氵", 3}, {"〢", 2}, {"刂", 2}, {"〣", 3}, {"灬", 4}, {"⺌", 3}, {"⺍", 3},
+        {"彡", 3}, {"忄", 2}, {"阝", 1}, {"卩", 1}, {"讠", 2}, {"亠", 1}, {"宀", 2}, {"冖", 1}, {"辶", 2},
+        {"廴", 1}, {"礻", 2}, {"衤", 2}, {"钅", 2}, {"犭", 2}, {"扌", 1}, {"纟", 2}, {"亻", 1}, {"艹", 1},
+        {"卄", 1}, {"龶", 1}, {"⺊", 1}, {"𠂉", 1}, {"⺈", 1}, {"勹", 1}, {"𧘇", 2}, {"爫", 4}, {"⺮", 4},
+        {"龸", 3}, {"癶", 3}, {"疒", 2}, {"䒑", 2}, {"⺧", 1}, {"龵", 1}, {"覀", 1}, {"𠂇", 1}, {"ナ", 1},
+        {"⺗", 4}, {"罒", 1}, {"氺", 3}, {"⻗", 4}, {"龰", 2}, {"主", 2}, {"𩵋", 1}, {"𠂆", 1}, {"⺁", 1},
+        {"⺕", 1}, {"⺋", 1}, {"𧰨", 2}, {"⺶", 2}, {"镸", 1}, {"冎", 2}, {"コ", 1}, {"〣", 3}};
+    return pieces.value(text, 0);
+}
+
+struct FormTable {
+    QList<Form> forms;
+    QHash<QChar, QList<int>> byFirstClass;
+};
+
+const FormTable &formTable(const QString &glyphDir)
+{
+    static const FormTable table = [&] {
+        FormTable t;
+        for (const RootChartEntry &e : rootChart()) {
+            for (const RootForm &rf : e.forms) {
+                int pieces = knownPieces(rf.text);
+                if (pieces == 0) {
+                    if (const auto g = loadHanziGlyph(glyphDir, rf.text)) {
+                        const GlyphGeometry geo = glyphGeometry(*g);
+                        QList<int> all;
+                        for (int i = 0; i < geo.strokeCount(); ++i)
+                            all << i;
+                        pieces = geo.pieces(all);
+                    }
+                }
+                for (QString p : rf.patterns) {
+                    Form f;
+                    f.entry = &e;
+                    f.text = rf.text;
+                    f.pieces = pieces;
+                    if (p.endsWith('?')) {
+                        p.chop(1);
+                        f.penalty = 3;
+                    }
+                    const qsizetype star = p.indexOf('*');
+                    f.pre = star < 0 ? p : p.left(star);
+                    f.post = star < 0 ? QString() : p.mid(star + 1);
+                    t.byFirstClass[f.pre[0]] << int(t.forms.size());
+                    t.forms << f;
+                }
+            }
+        }
+        return t;
+    }();
+    return table;
+}
+
+struct Placed {
+    const Form *form = nullptr;
+    QList<int> positions; // positions in the writing-order sequence
+};
+
+using Split = QList<Placed>;
+
+struct Context {
+    QString classes;        // stroke classes in the order Wubi reads them
+    QList<int> strokeAt;    // position → hanzi-writer stroke index
+    QString code;           // the dictionary's full code
+    GlyphGeometry geometry; // indexed by hanzi-writer stroke
+    const FormTable *table = nullptr;
+    int maxRoots = 0;
+    bool keysFree = false; // the fallback: any keys, the fewest roots
+    QList<Split> found;
+    QSet<QPair<quint64, int>> dead;
+};
+
+bool isFlowRoot(const Placed &p)
+{
+    const QString &r = p.form->entry->root;
+    return r == QStringLiteral("辶") || r == QStringLiteral("廴");
+}
+
+QList<int> strokesOf(const Context &c, const Placed &p)
+{
+    QList<int> s;
+    for (int pos : p.positions)
+        s << c.strokeAt[pos];
+    return s;
+}
+
+// The classes the identification code may name as the last stroke: the last
+// stroke of the last root (of the root before 辶 or 廴), as written here and as
+// the root is written on its own.
+QList<QChar> lastStrokeClasses(const Context &c, const Split &split)
+{
+    const Placed *last = &split.last();
+    if (split.size() >= 2 && isFlowRoot(*last))
+        last = &split[split.size() - 2];
+    QList<QChar> out{c.classes[*std::max_element(last->positions.begin(), last->positions.end())]};
+    const QString canonical = last->form->entry->forms.first().patterns.first();
+    for (const RootForm &rf : last->form->entry->forms)
+        if (rf.text == last->form->text) {
+            QString p = rf.patterns.first();
+            p.remove('*').remove('?');
+            out << p.back();
+        }
+    out << QString(canonical).remove('*').remove('?').back();
+    return out;
+}
+
+bool identificationFits(const Context &c, const Split &split)
+{
+    const QChar id = c.code.back();
+    if (positionOfKey(id) < 1 || positionOfKey(id) > 3)
+        return false;
+    return lastStrokeClasses(c, split).contains(zoneOfKey(id));
+}
+
+bool search(Context &c, quint64 mask, Split &split)
+{
+    const int n = int(c.classes.size());
+    const quint64 full = n == 64 ? ~0ull : ((1ull << n) - 1);
+    const int depth = int(split.size());
+    if (depth == c.maxRoots) {
+        if (mask != full)
+            return false;
+        if (!c.keysFree && c.maxRoots <= 3 && !identificationFits(c, split))
+            return false;
+        c.found << split;
+        return true;
+    }
+    if (mask == full)
+        return false;
+    const int free = n - std::popcount(mask);
+    if (free < c.maxRoots - depth)
+        return false;
+    if (c.dead.contains({mask, depth}))
+        return false;
+    if (c.found.size() > (c.keysFree ? 0 : 400))
+        return false;
+
+    int i = 0;
+    while (mask & (1ull << i))
+        ++i;
+    QChar wantKey;
+    if (c.keysFree)
+        ;
+    else if (depth < 3)
+        wantKey = c.code[depth];
+    else if (depth == c.maxRoots - 1)
+        wantKey = c.code[3];
+
+    bool any = false;
+    auto freeRun = [&](int from, int len) {
+        if (from + len > n)
+            return false;
+        for (int k = from; k < from + len; ++k)
+            if (mask & (1ull << k))
+                return false;
+        return true;
+    };
+    auto classesAt = [&](int from, const QString &pattern) {
+        return QStringView(c.classes).mid(from, pattern.size()) == pattern;
+    };
+    for (int fi : c.table->byFirstClass.value(c.classes[i])) {
+        const Form &f = c.table->forms[fi];
+        if (!wantKey.isNull() && f.entry->key != wantKey)
+            continue;
+        const int pl = int(f.pre.size());
+        if (!freeRun(i, pl) || !classesAt(i, f.pre))
+            continue;
+        QList<int> pre;
+        for (int k = i; k < i + pl; ++k)
+            pre << k;
+        if (f.post.isEmpty()) {
+            quint64 m = mask;
+            for (int k : pre)
+                m |= 1ull << k;
+            split << Placed{&f, pre};
+            any |= search(c, m, split);
+            split.removeLast();
+            continue;
+        }
+        // An enclosing form: its closing run after at least one enclosed stroke,
+        // with every stroke up to it still free.
+        const int ql = int(f.post.size());
+        for (int j = i + pl + 1; j + ql <= n; ++j) {
+            if (!freeRun(i, j + ql - i))
+                break;
+            if (!classesAt(j, f.post))
+                continue;
+            quint64 m = mask;
+            QList<int> pos = pre;
+            for (int k = i; k < i + pl; ++k)
+                m |= 1ull << k;
+            for (int k = j; k < j + ql; ++k) {
+                m |= 1ull << k;
+                pos << k;
+            }
+            split << Placed{&f, pos};
+            any |= search(c, m, split);
+            split.removeLast();
+        }
+    }
+    if (!any)
+        c.dead.insert({mask, depth});
+    return any;
+}
+
+// The shape of a two- or three-root character as the glyph shows it.
+Shape estimateShape(const Context &c, const Split &split)
+{
+    const GlyphGeometry &g = c.geometry;
+    QList<QList<int>> roots;
+    for (const Placed &p : split)
+        roots << strokesOf(c, p);
+    for (int a = 0; a < roots.size(); ++a)
+        for (int b = a + 1; b < roots.size(); ++b) {
+            const Contact k = g.contactBetween(roots[a], roots[b]);
+            if (k == Contact::Cross)
+                return Shape::Other;
+            // A single stroke joined to a root makes one mixed piece.
+            if (k == Contact::Touch && (roots[a].size() == 1 || roots[b].size() == 1))
+                return Shape::Other;
+        }
+    for (const Placed &p : split)
+        if (!p.form->post.isEmpty() || isFlowRoot(p))
+            return Shape::Other;
+    auto rest = [&](int from, int to) {
+        QList<int> s;
+        for (int k = from; k < to; ++k)
+            s += roots[k];
+        return s;
+    };
+    // y grows upwards in the glyph box.
+    auto layout = [&](const QRectF &a, const QRectF &b) -> std::optional<Shape> {
+        const double tol = 40;
+        if (a.right() <= b.left() + tol)
+            return Shape::LeftRight;
+        if (a.top() >= b.bottom() - tol)
+            return Shape::TopBottom;
+        return std::nullopt;
+    };
+    const int k = int(roots.size());
+    if (auto s = layout(g.box(roots[0]), g.box(rest(1, k))))
+        return *s;
+    if (auto s = layout(g.box(rest(0, k - 1)), g.box(roots[k - 1])))
+        return *s;
+    return Shape::Other;
+}
+
+struct Scored {
+    double score = 0;
+    QString note;
+};
+
+Scored scoreSplit(const Context &c, const Split &split)
+{
+    const GlyphGeometry &g = c.geometry;
+    Scored s;
+    QList<QList<int>> roots;
+    for (const Placed &p : split)
+        roots << strokesOf(c, p);
+    for (int a = 0; a < roots.size(); ++a) {
+        const Form &f = *split[a].form;
+        s.score += f.penalty;
+        if (f.pieces > 0)
+            s.score += 3 * std::abs(g.pieces(roots[a]) - f.pieces);
+        for (int b = a + 1; b < roots.size(); ++b)
+            if (g.contactBetween(roots[a], roots[b]) == Contact::Cross)
+                s.score += 2;
+    }
+    if (split.size() >= 2 && split.size() <= 3) {
+        const int said = positionOfKey(c.code.back());
+        const Shape est = estimateShape(c, split);
+        if (int(est) != said) {
+            s.score += 1;
+            s.note = QStringLiteral("shape %1 by geometry, %2 by code").arg(int(est)).arg(said);
+        }
+    }
+    // 取大优先: of otherwise equal splits, the one whose earlier roots are larger.
+    double weight = 0.01;
+    for (const Placed &p : split) {
+        s.score -= weight * p.positions.size();
+        weight /= 4;
+    }
+    return s;
+}
+
+RootUse rootUse(const Context &c, const Placed &p)
+{
+    QList<int> strokes = strokesOf(c, p);
+    std::sort(strokes.begin(), strokes.end());
+    return RootUse{p.form->text, p.form->entry->key, p.form->entry->column, strokes};
+}
+
+// The whole character as one root: a key name, a character root or a single
+// stroke, when the code says so.
+std::optional<Decomposition> wholeCharacter(const QString &ch, const Context &c)
+{
+    const RootChartEntry *e = findRoot(ch);
+    if (!e)
+        return std::nullopt;
+    bool fits = false;
+    if (e->keyName())
+        fits = c.code == keyNameCode(e->key);
+    if (c.classes.size() == 1)
+        fits = c.code == singleStrokeCode(c.classes[0]);
+    if (!fits && c.classes.size() >= 2)
+        fits = c.code == characterRootCode(e->key, c.classes);
+    if (!fits)
+        return std::nullopt;
+    Decomposition d;
+    QList<int> all;
+    for (int i = 0; i < c.strokeAt.size(); ++i)
+        all << i;
+    d.roots << RootUse{ch, e->key, e->column, all};
+    d.coded << 0;
+    d.code = c.code;
+    return d;
+}
+
+} // namespace
+
+Decomposer::Decomposer(const Inputs &inputs)
+    : m_glyphDir(inputs.hanziWriterDir())
+    , m_dictionary(loadWubiDictionary(inputs.wubiDictionary))
+    , m_orders(loadStrokeOrders(inputs.cncharOrderScript()))
+{
+}
+
+Decomposition Decomposer::decompose(const QString &ch) const
+{
+    Decomposition d;
+    const QString letters = m_orders.letters.value(ch);
+    const auto glyph = loadHanziGlyph(m_glyphDir, ch);
+    Context c;
+    c.code = m_dictionary.fullCode(ch);
+    if (!glyph || letters.isEmpty() || c.code.isEmpty()) {
+        d.flag = QStringLiteral("no glyph, stroke order or code");
+        return d;
+    }
+    c.table = &formTable(m_glyphDir);
+    c.geometry = glyphGeometry(*glyph);
+    c.classes = classTextToLetters(m_orders.classes(ch));
+    for (int i = 0; i < c.classes.size(); ++i)
+        c.strokeAt << i;
+    if (c.classes.size() != glyph->strokes.size()) {
+        d.flag = QStringLiteral("stroke counts differ: %1 classes, %2 glyph strokes")
+                     .arg(c.classes.size()).arg(glyph->strokes.size());
+        return d;
+    }
+    if (c.classes.size() > 60) {
+        d.flag = QStringLiteral("too many strokes");
+        return d;
+    }
+    // The dot of a final 戈 or 戋 is passed over: Wubi reads it before the 丿.
+    if (letters.endsWith(QLatin1String("ysk"))) {
+        const int n = int(c.classes.size());
+        std::swap(c.classes[n - 1], c.classes[n - 2]);
+        std::swap(c.strokeAt[n - 1], c.strokeAt[n - 2]);
+    }
+
+    if (auto whole = wholeCharacter(ch, c))
+        return *whole;
+
+    const int n = int(c.classes.size());
+    const int minRoots = c.code.size() == 3 ? 2 : 3;
+    const int maxRoots = c.code.size() == 3 ? 2 : n;
+    for (int k = minRoots; k <= maxRoots && c.code.size() >= 3 && c.found.isEmpty(); ++k) {
+        c.maxRoots = k;
+        c.dead.clear();
+        Split split;
+        search(c, 0, split);
+    }
+    const bool fallback = c.found.isEmpty();
+    if (fallback) {
+        c.keysFree = true;
+        for (int k = 2; k <= n && c.found.isEmpty(); ++k) {
+            c.maxRoots = k;
+            c.dead.clear();
+            Split split;
+            search(c, 0, split);
+        }
+    }
+
+    const Split *best = nullptr;
+    Scored bestScore;
+    for (const Split &s : c.found) {
+        const Scored sc = scoreSplit(c, s);
+        if (!best || sc.score < bestScore.score) {
+            best = &s;
+            bestScore = sc;
+        }
+    }
+    // Roots in reading order; a passed-over 戈 dot is a root of its own that
+    // comes before the 丿 and, being in the middle, is not coded.
+    for (const Placed &p : *best)
+        d.roots << rootUse(c, p);
+    const int k = int(d.roots.size());
+    for (int i = 0; i < std::min(k, 3); ++i)
+        d.coded << i;
+    if (k >= 4)
+        d.coded << k - 1;
+    for (int i : d.coded)
+        d.code += d.roots[i].key;
+    if (k <= 3) {
+        // The identification key: the last stroke's zone at the shape's position.
+        const QList<QChar> last = lastStrokeClasses(c, *best);
+        const QChar said = c.code.back();
+        const QChar zone = last.contains(zoneOfKey(said)) ? zoneOfKey(said) : last.first();
+        const int shape = fallback ? int(estimateShape(c, *best)) : positionOfKey(said);
+        d.code += identificationKey(zone, Shape(shape));
+    }
+    d.flag = fallback ? QStringLiteral("no split gives the code; the fewest roots shown") : bestScore.note;
+    return d;
+}
+
+QHash<QString, Decomposition> decomposeAll(const Inputs &inputs, const CharacterSet &set)
+{
+    const Decomposer decomposer(inputs);
+    QHash<QString, Decomposition> out;
+    for (const QString &ch : set.codeOrder)
+        out.insert(ch, decomposer.decompose(ch));
+    return out;
+}
+
+} // namespace zu::datagen

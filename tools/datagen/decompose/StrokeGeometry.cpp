@@ -1,0 +1,154 @@
+#include "decompose/StrokeGeometry.h"
+
+#include <QLineF>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zu::datagen {
+
+namespace {
+
+// Median lines stop short of the stroke's outline ends; two strokes whose
+// medians come this close are drawn touching.
+constexpr double kTouchDistance = 60.0;
+// A meeting point this close to a median's end is a touch (a T or an L), not a
+// crossing.
+constexpr double kEndMargin = 45.0;
+
+double pointSegmentDistance(QPointF p, QPointF a, QPointF b)
+{
+    const QPointF ab = b - a;
+    const double len2 = QPointF::dotProduct(ab, ab);
+    double t = len2 > 0 ? QPointF::dotProduct(p - a, ab) / len2 : 0.0;
+    t = std::clamp(t, 0.0, 1.0);
+    return QLineF(p, a + t * ab).length();
+}
+
+double segmentDistance(QPointF a, QPointF b, QPointF c, QPointF d)
+{
+    QPointF x;
+    if (QLineF(a, b).intersects(QLineF(c, d), &x) == QLineF::BoundedIntersection)
+        return 0.0;
+    return std::min({pointSegmentDistance(a, c, d), pointSegmentDistance(b, c, d),
+                     pointSegmentDistance(c, a, b), pointSegmentDistance(d, a, b)});
+}
+
+// Distance along a polyline from its nearer end to the point nearest p.
+double distanceFromEnds(const QList<QPointF> &line, QPointF p)
+{
+    double total = 0;
+    for (qsizetype i = 1; i < line.size(); ++i)
+        total += QLineF(line[i - 1], line[i]).length();
+    double best = 1e9, along = 0, bestAlong = 0;
+    for (qsizetype i = 1; i < line.size(); ++i) {
+        const QLineF seg(line[i - 1], line[i]);
+        const double d = pointSegmentDistance(p, seg.p1(), seg.p2());
+        if (d < best) {
+            best = d;
+            bestAlong = along + QLineF(seg.p1(), p).length();
+        }
+        along += seg.length();
+    }
+    return std::min(bestAlong, total - bestAlong);
+}
+
+} // namespace
+
+Contact strokeContact(const QList<QPointF> &a, const QList<QPointF> &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return Contact::Apart;
+    double nearest = 1e9;
+    bool crossing = false;
+    auto segments = [](const QList<QPointF> &l) {
+        QList<QLineF> s;
+        for (qsizetype i = 1; i < l.size(); ++i)
+            s << QLineF(l[i - 1], l[i]);
+        if (s.isEmpty())
+            s << QLineF(l[0], l[0]);
+        return s;
+    };
+    const QList<QLineF> sa = segments(a), sb = segments(b);
+    for (const QLineF &p : sa) {
+        for (const QLineF &q : sb) {
+            QPointF x;
+            if (p.intersects(q, &x) == QLineF::BoundedIntersection) {
+                nearest = 0;
+                if (distanceFromEnds(a, x) > kEndMargin && distanceFromEnds(b, x) > kEndMargin)
+                    crossing = true;
+            } else {
+                nearest = std::min(nearest, segmentDistance(p.p1(), p.p2(), q.p1(), q.p2()));
+            }
+        }
+    }
+    if (crossing)
+        return Contact::Cross;
+    return nearest <= kTouchDistance ? Contact::Touch : Contact::Apart;
+}
+
+QRectF GlyphGeometry::box(const QList<int> &strokes) const
+{
+    QRectF r;
+    for (int s : strokes)
+        r = r.isNull() ? boxes[s] : r.united(boxes[s]);
+    return r;
+}
+
+Contact GlyphGeometry::contactBetween(const QList<int> &a, const QList<int> &b) const
+{
+    Contact best = Contact::Apart;
+    for (int i : a)
+        for (int j : b)
+            best = std::max(best, contact[i][j]);
+    return best;
+}
+
+int GlyphGeometry::pieces(const QList<int> &strokes) const
+{
+    QList<int> group(strokes.size());
+    for (int i = 0; i < group.size(); ++i)
+        group[i] = i;
+    auto find = [&](int i) {
+        while (group[i] != i)
+            i = group[i] = group[group[i]];
+        return i;
+    };
+    for (int i = 0; i < strokes.size(); ++i)
+        for (int j = i + 1; j < strokes.size(); ++j)
+            if (contact[strokes[i]][strokes[j]] != Contact::Apart)
+                group[find(i)] = find(j);
+    int count = 0;
+    for (int i = 0; i < group.size(); ++i)
+        count += find(i) == i;
+    return count;
+}
+
+double GlyphGeometry::length(int stroke) const
+{
+    double total = 0;
+    const QList<QPointF> &m = medians[stroke];
+    for (qsizetype i = 1; i < m.size(); ++i)
+        total += QLineF(m[i - 1], m[i]).length();
+    return total;
+}
+
+GlyphGeometry glyphGeometry(const HanziGlyph &glyph)
+{
+    GlyphGeometry g;
+    for (const HanziStroke &s : glyph.strokes) {
+        g.medians << s.median;
+        QRectF r;
+        for (QPointF p : s.median)
+            r = r.isNull() ? QRectF(p, QSizeF(0.001, 0.001)) : r.united(QRectF(p, QSizeF(0.001, 0.001)));
+        g.boxes << r;
+    }
+    const int n = g.strokeCount();
+    g.contact = QList<QList<Contact>>(n, QList<Contact>(n, Contact::Apart));
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j)
+            g.contact[i][j] = g.contact[j][i] = strokeContact(g.medians[i], g.medians[j]);
+    return g;
+}
+
+} // namespace zu::datagen

@@ -1,0 +1,38 @@
+#pragma once
+// How the strokes of a glyph lie to one another, from their median lines
+// (hanzi-writer's 1024-unit box, y up): apart, touching or crossing. The
+// decomposition uses it for the Wubi principles "能散不连, 能连不交" and to
+// tell apart roots that differ only in how their strokes meet (人 八 乂).
+#include "sources/HanziWriterData.h"
+
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+
+namespace zu::datagen {
+
+enum class Contact { Apart = 0, Touch = 1, Cross = 2 };
+
+// Two median lines cross when they meet away from both lines' ends, touch when
+// they come within a stroke's width of each other, and are apart otherwise.
+Contact strokeContact(const QList<QPointF> &a, const QList<QPointF> &b);
+
+struct GlyphGeometry {
+    QList<QList<QPointF>> medians;
+    QList<QRectF> boxes;              // bounding box of each median
+    QList<QList<Contact>> contact;    // contact[i][j], symmetric
+
+    int strokeCount() const { return int(medians.size()); }
+    // The box around a set of strokes.
+    QRectF box(const QList<int> &strokes) const;
+    // The strongest contact between a stroke of a and a stroke of b.
+    Contact contactBetween(const QList<int> &a, const QList<int> &b) const;
+    // The number of groups of strokes that touch or cross one another.
+    int pieces(const QList<int> &strokes) const;
+    // The length of a stroke's median.
+    double length(int stroke) const;
+};
+
+GlyphGeometry glyphGeometry(const HanziGlyph &glyph);
+
+} // namespace zu::datagen
