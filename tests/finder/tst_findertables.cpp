@@ -89,15 +89,16 @@ void TestFinderTables::pinyinDe()
     f.finderTable = m_pinyin;
     f.addPiece("d");
     f.addPiece("e");
-    QVERIFY(f.candidates.size() >= 2);
-    QCOMPARE(f.candidates.at(0), QStringLiteral("的"));
-    QCOMPARE(f.candidates.at(1), QStringLiteral("得"));
-    // Every character read exactly de comes before the first that is not.
+    // The page opens with the characters read exactly de, most frequent first.
+    QCOMPARE(f.candidates.first(), QStringLiteral("的"));
     const QList<Entry> entries = entriesOf(m_pinyin);
-    qsizetype exactCount = 0;
+    QStringList readDe;
     for (const Entry &e : entries)
-        exactCount += e.key == QStringLiteral("de");
-    QVERIFY(exactCount > 2 && exactCount < Finder::kPageSize);
+        if (e.key == QStringLiteral("de"))
+            readDe += e.ch;
+    QVERIFY(readDe.contains(QStringLiteral("得")) && readDe.contains(QStringLiteral("德")));
+    const qsizetype exact = std::min<qsizetype>(readDe.size(), Finder::kPageSize);
+    QCOMPARE(f.candidates.mid(0, exact), readDe.mid(0, exact));
     QCOMPARE(f.candidates, expectedFirstPage(entries, QStringLiteral("de")));
 }
 
