@@ -128,6 +128,7 @@ private slots:
     void modeSwitch_data();
     void modeSwitch();
     void buttonsNameTheirKeys();
+    void realTablesTypingEdition();
 };
 
 void TestFinderWindow::strokeClicksFindAndPick()
@@ -326,6 +327,39 @@ void TestFinderWindow::buttonsNameTheirKeys()
     QVERIFY(w->Command9[1]->toolTip().contains(QStringLiteral("PageDown")));
     click(w->Command3[0]);
     QCOMPARE(w->Label4[2]->toolTip(), QStringLiteral("键盘 2"));
+}
+
+// The program's own tables, as compiled into the build folder: in the typing
+// edition, 的 and then 得 picked from the page of "de".
+void TestFinderWindow::realTablesTypingEdition()
+{
+    const auto strings = zu::StringTables::fromDirectory(QStringLiteral(ZU_BUILD_DIR "/strings"));
+    if (strings.pinyinTable().isEmpty())
+        QSKIP("the pinyin table has not been compiled");
+    QTemporaryDir dir;
+    QSettings(dir.filePath("settings.ini"), QSettings::IniFormat).setValue("wbdict/Teachyes", "1");
+    MainWindow::Environment env;
+    env.strings = strings;
+    env.appDir = QStringLiteral(ZU_BUILD_DIR "/");
+    env.settingsFile = dir.filePath("settings.ini");
+    MainWindow w(env);
+    click(w.Label2[1]);
+    click(w.Command5['D' - 'A']);
+    click(w.Command5['E' - 'A']);
+    int de = 0, dei = 0;
+    for (int k = 1; k <= 22 && w.Label4[k]; ++k) {
+        if (!de && w.Label4[k]->text() == QStringLiteral("的"))
+            de = k;
+        if (!dei && w.Label4[k]->text() == QStringLiteral("得"))
+            dei = k;
+    }
+    QVERIFY(de && dei);
+    click(w.Label4[de]);
+    click(w.Label4[dei]);
+    QCOMPARE(w.Text2->toPlainText(), QStringLiteral("的得"));
+    QCOMPARE(w.Text1->text(), QStringLiteral("得"));
+    for (int k = 1; k <= 22 && w.Label4[k]; ++k)
+        QCOMPARE(w.Label4[k]->palette().color(QPalette::Window) == zu::kMarkColour, k == dei);
 }
 
 QTEST_MAIN(TestFinderWindow)
