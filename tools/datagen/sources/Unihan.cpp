@@ -4,6 +4,7 @@
 #include <QProcess>
 
 #include <algorithm>
+#include <future>
 #include <map>
 #include <stdexcept>
 
@@ -47,9 +48,12 @@ void parseUnihanText(const QByteArray &text, const QStringList &fields, UnihanFi
     }
 }
 
-void loadUnihanFile(const QString &unicodeDir, const QString &name, const QStringList &fields,
-                    UnihanFields &out)
+namespace {
+
+UnihanFields loadUnihanFile(const QString &unicodeDir, const UnihanRequest &request)
 {
+    const QString &name = request.file;
+    const QStringList &fields = request.fields;
     const QString path = unicodeDir + "/Unihan_" + name + ".txt.bz2";
     if (!QFileInfo::exists(path))
         throw std::runtime_error(path.toStdString()
@@ -68,11 +72,31 @@ void loadUnihanFile(const QString &unicodeDir, const QString &name, const QStrin
         throw std::runtime_error("bzip2 could not decompress " + path.toStdString() + ": "
                                  + bzip2.readAllStandardError().trimmed().toStdString());
 
+    UnihanFields out;
     parseUnihanText(text, fields, out);
     for (const QString &f : fields)
         if (out.values.value(f).isEmpty())
             throw std::runtime_error(path.toStdString() + " holds no " + f.toStdString()
                                      + " field; the compiler reads the Unihan files of unicode-data 15");
+    return out;
+}
+
+} // namespace
+
+UnihanFields loadUnihanFiles(const QString &unicodeDir, const QList<UnihanRequest> &requests)
+{
+    // Decompressing is most of the work: one thread (and one bzip2) per file.
+    std::vector<std::future<UnihanFields>> loads;
+    for (const UnihanRequest &r : requests)
+        loads.push_back(std::async(std::launch::async, loadUnihanFile, unicodeDir, r));
+    UnihanFields all;
+    for (auto &load : loads) {
+        UnihanFields part = load.get(); // rethrows the file's error
+        all.malformedLines += part.malformedLines;
+        for (auto it = part.values.begin(); it != part.values.end(); ++it)
+            all.values.insert(it.key(), std::move(it.value()));
+    }
+    return all;
 }
 
 QStringList gb2312Hanzi(const UnihanFields &fields)

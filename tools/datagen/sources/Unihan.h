@@ -20,11 +20,16 @@ struct UnihanFields {
 // Adds the named fields of one file's text to out; other fields are passed over.
 void parseUnihanText(const QByteArray &text, const QStringList &fields, UnihanFields &out);
 
-// Decompresses Unihan_<name>.txt.bz2 from unicodeDir with bzip2 and parses it.
-// Throws std::runtime_error, naming the package to install, when the file or
-// bzip2 is missing, or when none of the fields occurs in it.
-void loadUnihanFile(const QString &unicodeDir, const QString &name, const QStringList &fields,
-                    UnihanFields &out);
+// The fields to read from one file, Unihan_<file>.txt.bz2.
+struct UnihanRequest {
+    QString file; // "Readings", "IRGSources", …
+    QStringList fields;
+};
+
+// Decompresses the files from unicodeDir with bzip2, side by side, and parses
+// them. Throws std::runtime_error, naming the package to install, when a file
+// or bzip2 is missing, or when a field does not occur in its file.
+UnihanFields loadUnihanFiles(const QString &unicodeDir, const QList<UnihanRequest> &requests);
 
 // The hanzi of GB 2312 (rows 16 to 87 of its kGB0 row-and-cell numbers), in GB
 // 2312 order.

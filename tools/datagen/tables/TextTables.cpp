@@ -83,20 +83,28 @@ QString withScriptG(QString reading)
 
 QStringList splitAtLines(const QString &table, int count)
 {
+    std::vector<qsizetype> lineEnds; // the position after each line's LF
+    for (qsizetype lf = table.indexOf(u'\n'); lf >= 0; lf = table.indexOf(u'\n', lf + 1))
+        lineEnds.push_back(lf + 1);
+    const auto lines = qsizetype(lineEnds.size());
+
     QStringList pieces;
     qsizetype start = 0;
-    for (int k = 1; k <= count; ++k) {
-        qsizetype end = table.size();
-        if (k < count) {
-            // The first line end at or after the k-th share of the text, but at
-            // least one line past the previous piece while lines remain.
-            const qsizetype target = std::max(table.size() * k / count, start);
-            const qsizetype lf = table.indexOf(u'\n', std::max<qsizetype>(target - 1, start));
-            end = lf < 0 ? table.size() : lf + 1;
-        }
+    qsizetype line = 0; // the first line of the next piece
+    for (int k = 1; k < count; ++k) {
+        // The piece ends with the first line that reaches its share of the text,
+        // but holds at least one line and leaves one for each later piece.
+        const qsizetype share = table.size() * k / count;
+        qsizetype last = line;
+        while (last + 1 < lines && lineEnds[size_t(last)] < share)
+            ++last;
+        last = std::min(last, lines - 1 - (count - k));
+        const qsizetype end = last >= line ? lineEnds[size_t(last)] : start;
         pieces << table.mid(start, end - start);
         start = end;
+        line = std::max(line, last + 1);
     }
+    pieces << table.mid(start);
     return pieces;
 }
 
