@@ -82,6 +82,7 @@ MainWindow::MainWindow(const Environment &environment, QWidget *parent)
 
     BuildControls();
     ConnectEvents();
+    SetUpFinderKeys();
     Form_Load();
 }
 

@@ -12,9 +12,10 @@
 //   QueryBox.cpp          Text1 click, Label3 (online lookup)
 //   Credits.cpp           Label5
 //   AnalysisHandlers.cpp  Text1_Change
-//   FinderHandlers.cpp    Label2, Command3/5/6/9, Label4, FinderSearch
+//   FinderHandlers.cpp    Label2, Command3/5/6/9, Label4, the finder's keys
 #include "data/ProgramData.h"
 #include "data/StringTables.h"
+#include "finder/FinderSearch.h"
 #include "ui/Controls.h"
 #include "ui/SavedSettings.h"
 
@@ -91,12 +92,10 @@ public:
 
     // ---- State --------------------------------------------------------------
     ProgramData programData; // appDir, readingTable, character lists, data files, rootTable
-    QString finderTable;   // stroke or pinyin table, by finder mode
     int charIndex = 0;     // code-order index of the query character, -1 when unknown
-    QString finderInput;
-    int exactResume = 1;
-    int prefixResume = 1;
-    bool pickedFlag = false;
+    // The character finder: finderInput, finderTable (stroke or pinyin table, by
+    // finder mode), exactResume, prefixResume, pickedFlag and the shown page.
+    Finder finder;
     SavedSettings settings;
     StringTables strings;
 
@@ -121,7 +120,8 @@ public:
     void Label5_Click(int index);
 
     // ---- Procedures ---------------------------------------------------------
-    void FinderSearch(const QString &piece);
+    // Shows the finder's input in Label1 and its page as candidate labels.
+    void ShowFinderPage();
     // Sets finderTable, the tab picture and the letter keypad for a finder mode.
     void ApplyFinderMode(bool pinyinMode);
     // Candidate label index (1..22) as a copy of the template Label4(0), shown
@@ -133,6 +133,8 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Keys that reach the window drive the finder (FinderHandlers.cpp).
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void BuildControls();
@@ -140,6 +142,7 @@ private:
     void BuildAnalysisArea();
     void BuildTypingAndFrame();
     void ConnectEvents();
+    void SetUpFinderKeys();
 };
 
 // The clipboard writer used by the window: empties the clipboard, puts text on

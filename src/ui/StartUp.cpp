@@ -41,7 +41,7 @@ void MainWindow::Form_Load()
 void MainWindow::ApplyFinderMode(bool pinyinMode)
 {
     Image1->setPicture(Image3[pinyinMode ? 1 : 0]);
-    finderTable = pinyinMode ? strings.pinyinTable() : strings.strokeTable();
+    finder.switchTable(pinyinMode ? strings.pinyinTable() : strings.strokeTable());
     Picture2->setVisible(pinyinMode);
 }
 

@@ -30,7 +30,7 @@ private slots:
 
         const bool pinyin = tab == 1;
         QCOMPARE(w->Image1->picture().toImage(), w->Image3[tab].toImage());
-        QCOMPARE(w->finderTable, QString::fromUtf8(pinyin ? test::kPinyinTable : test::kStrokeTable));
+        QCOMPARE(w->finder.finderTable, QString::fromUtf8(pinyin ? test::kPinyinTable : test::kStrokeTable));
         QCOMPARE(w->Picture2->isVisibleTo(w.get()), pinyin);
         QCOMPARE(fixture.storedSetting("bihuayes"), QString::number(tab));
 
@@ -45,18 +45,18 @@ private slots:
         test::WindowFixture fixture;
         auto w = fixture.start();
         w->Command3_Click(0);
-        QCOMPARE(w->finderInput, QStringLiteral("一"));
+        QCOMPARE(w->finder.finderInput, QStringLiteral("一"));
         QCOMPARE(w->Label1->text(), QStringLiteral("一"));
         QVERIFY(w->Label4[1]);
-        const int exact = w->exactResume, prefix = w->prefixResume;
+        const int exact = w->finder.exactResume, prefix = w->finder.prefixResume;
 
         w->Label2_Click(0); // the tab of the current mode
-        QVERIFY(w->finderInput.isEmpty());
+        QVERIFY(w->finder.finderInput.isEmpty());
         QVERIFY(w->Label1->text().isEmpty());
         for (int k = 1; k <= 22; ++k)
             QVERIFY(!w->Label4[k]);
-        QCOMPARE(w->exactResume, exact);
-        QCOMPARE(w->prefixResume, prefix);
+        QCOMPARE(w->finder.exactResume, exact);
+        QCOMPARE(w->finder.prefixResume, prefix);
         QCOMPARE(fixture.storedSetting("bihuayes"), QStringLiteral("0"));
     }
 };

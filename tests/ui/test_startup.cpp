@@ -50,7 +50,7 @@ private slots:
         auto w = fixture.start();
 
         // Finder mode: table, tab picture, letter keypad.
-        QCOMPARE(w->finderTable, QString::fromUtf8(pinyinMode ? test::kPinyinTable : test::kStrokeTable));
+        QCOMPARE(w->finder.finderTable, QString::fromUtf8(pinyinMode ? test::kPinyinTable : test::kStrokeTable));
         QCOMPARE(w->Image1->picture().toImage(), w->Image3[pinyinMode ? 1 : 0].toImage());
         QCOMPARE(w->Picture2->isVisibleTo(w.get()), pinyinMode);
         QVERIFY(w->Picture1->isVisibleTo(w.get()));
@@ -79,7 +79,7 @@ private slots:
         QVERIFY(w->Text2->toPlainText().isEmpty());
         QVERIFY(w->Label1->text().isEmpty());
         QCOMPARE(w->charIndex, 0);
-        QVERIFY(w->finderInput.isEmpty());
+        QVERIFY(w->finder.finderInput.isEmpty());
         // The candidate template and the panels get the page colour.
         QCOMPARE(w->Label4[0]->palette().color(QPalette::Window), QColor(248, 253, 254));
         QCOMPARE(w->Shape1->fillColour(), QColor(248, 253, 254));
@@ -126,7 +126,7 @@ private slots:
         QVERIFY(w.programData.files.charRecords[0].code1.isEmpty());
         QCOMPARE(w.programData.files.rootBytes, QByteArray(181543, '\0'));
         QVERIFY(!QFileInfo::exists(fixture.path("nowhere")));
-        QCOMPARE(w.finderTable, QString::fromUtf8(test::kStrokeTable));
+        QCOMPARE(w.finder.finderTable, QString::fromUtf8(test::kStrokeTable));
     }
 
     void settingsReadAsNumbers_data()
