@@ -1,3 +1,4 @@
+#include "app/QueryCommand.h"
 #include "data/ProgramData.h"
 #include "ui/MainWindow.h"
 #include "ui/SingleInstance.h"
@@ -8,6 +9,10 @@
 
 int main(int argc, char **argv)
 {
+    // Queries from a terminal or script need no window, no display and no lock.
+    if (zu::IsQueryCommand(argc, argv))
+        return zu::RunQueryCommand(argc, argv);
+
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("zuwubi"));
 

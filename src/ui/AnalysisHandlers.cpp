@@ -1,8 +1,13 @@
-// The character analysis that runs whenever the query box changes: one
-// character is kept and its search link, readings and code are shown.
+// The character analysis that runs whenever the query box changes. The work is
+// done by the window-free units of src/analysis; this handler keeps the box at
+// one character and copies their results into the controls.
 #include "ui/MainWindow.h"
 
-#include "data/CharLists.h"
+#include "analysis/CharacterAnalysis.h"
+#include "analysis/ComponentStrip.h"
+#include "analysis/RootMarks.h"
+#include "glyph/ComponentColouring.h"
+#include "ui/Twips.h"
 
 #include <QLineEdit>
 
@@ -10,54 +15,54 @@ namespace zu {
 
 void MainWindow::Text1_Change()
 {
-    // One character: setting the shorter text runs this handler again at once.
-    if (Text1->text().size() > 1)
-        Text1->setText(Text1->text().left(1));
+    // One whole character (a surrogate pair stays together). Setting the
+    // shorter text runs this handler again at once; this run then goes on with
+    // the same character and leaves the same display.
+    if (HoldsMoreThanOneCharacter(Text1->text()))
+        Text1->setText(FirstCharacter(Text1->text()));
+    // The caret at the start: the next character typed goes in front of this
+    // one, and the step above keeps it, so typing always replaces the shown one.
     Text1->setCursorPosition(0);
     const QString c = Text1->text();
     if (c.isEmpty())
         return;
 
-    Label3->setText(QStringLiteral("搜索“") + c + QStringLiteral("”字"));
-
-    // Up to five readings, in the order of their lines in the table.
-    const QString &table = programData.readingTable;
-    qsizetype g = table.indexOf(c);
-    if (g >= 0) {
-        QStringList readings;
-        while (g >= 0 && readings.size() < 5) {
-            const qsizetype start = g + 1;
-            qsizetype end = table.indexOf(QStringLiteral("\r\n"), start);
-            if (end < 0)
-                end = table.size();
-            readings << table.mid(start, end - start);
-            g = table.indexOf(c, g + 1);
-        }
-        Label7->setText(readings.join(' '));
-    }
-
-    for (int k = 0; k < 4; ++k) {
+    const CharacterAnalysis analysis = AnalyseCharacter(programData, c);
+    Label3->setText(analysis.linkCaption);
+    Label7->setText(analysis.readings);
+    for (int k = 0; k < kMaxRootMarks; ++k) {
         Image7[k]->hide();
         Line6[k]->hide();
     }
-
-    charIndex = programData.lists.CodeOrderIndex(c);
-    if (!isCharIndex(charIndex)) {
-        charIndex = -1; // a lone CR or LF hits the list's line end, not a character
-        Label8->setText(QStringLiteral("无"));
+    charIndex = analysis.charIndex;
+    Label8->setText(analysis.shownCode);
+    if (!analysis.known()) {
         Picture4->clear();
         return;
     }
 
-    // The shortest code of one to four letters; between equal lengths the later
-    // field wins.
-    const CharRecord &record = programData.files.charRecords[size_t(charIndex)];
-    QString code;
-    for (int length = 4; length >= 1; --length)
-        for (const QString *field : {&record.code1, &record.code2, &record.code3})
-            if (field->size() == length)
-                code = *field;
-    Label8->setText(code);
+    // Root marks: a picture per root beside "拆分：", a line from below the
+    // root's glyph copy to the key of its code letter.
+    const QImage rootSheet = PictureClip2.toImage();
+    for (size_t n = 0; n < analysis.marks.size(); ++n) {
+        const RootMark &mark = analysis.marks[n];
+        Image7[n]->setPicture(QPixmap::fromImage(RootPicture(rootSheet, mark.cell)));
+        Line6[n]->setLine(QLineF(pxF(mark.line.x1()), pxF(mark.line.y1()), pxF(mark.line.x2()),
+                                 pxF(mark.line.y2())));
+        Image7[n]->show();
+        Line6[n]->show();
+    }
+
+    // Component strip: one copy of the glyph per mark, each coloured before the
+    // next is painted; shown once, when all are done.
+    QImage &strip = Picture4->image();
+    strip.fill(Qt::white);
+    if (const std::optional<QImage> glyph = LoadGlyphPicture(programData, c)) {
+        Picture11 = *glyph;
+        PaintCopies(strip, Picture11, int(analysis.marks.size()),
+                    programData.files.charRecords[size_t(charIndex)]);
+    }
+    Picture4->update();
 }
 
 } // namespace zu

@@ -210,7 +210,7 @@ void MainWindow::BuildFinderArea()
 
 void MainWindow::BuildAnalysisArea()
 {
-    static const char *captions[4] = {"编码：", "拆分：", "拼音：", "百度汉语："};
+    static const char *captions[4] = {"编码：", "拆分：", "拼音：", "百度："};
     for (int k = 0; k < 4; ++k)
         Label6[k] = label(this, 720, 3150 + 360 * k, QString::fromUtf8(captions[k]), SongFont(10.5));
 

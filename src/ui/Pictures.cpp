@@ -80,7 +80,7 @@ QIcon WindowIcon()
         p.setBrush(fill);
         p.drawRoundedRect(QRectF(0, 0, s, s), s * 0.18, s * 0.18);
 
-        QFont font(QStringLiteral("Noto Serif CJK SC"));
+        QFont font(QStringLiteral("Noto Sans CJK SC"));
         font.setBold(true);
         font.setPixelSize(int(s * 0.72));
         p.setFont(font);

@@ -4,11 +4,13 @@
 // recolours every pixel of the coded roots and no other pixel.
 #include "glyphs/StripColouring.h"
 
+#include "data/Gbk.h"
 #include "data/GlyphStore.h"
 #include "data/ProgramData.h"
+#include "data/RootTable.h"
 #include "data/StringTables.h"
 
-#include <QSet>
+#include <QFile>
 #include <QTest>
 
 using namespace zu;
@@ -55,6 +57,19 @@ private slots:
         store = data.appDir + DataFileNames::glyphs;
         QCOMPARE(data.lists.pinyinOrder().size(), 6766);
         QCOMPARE(data.lists.codeOrder().size(), 6766);
+    }
+
+    // zgdata.dll is exactly the size start-up reads, the root text fills it up to
+    // the odd last byte, and both pieces fit a counted string.
+    void rootFilesHaveTheirSizes()
+    {
+        QFile zg(data.appDir + DataFileNames::rootBytes);
+        QVERIFY(zg.open(QIODevice::ReadOnly));
+        QCOMPARE(zg.size(), qint64(kRootBytesSize));
+        QCOMPARE(assembleRootSource(data.files.rootBytes, {}).size(), qsizetype(kRootBytesSize / 2));
+        for (int p : {2, 3})
+            QVERIFY(gbk::encode(data.files.textPieces.piece[size_t(p)]).size() < 65535);
+        QVERIFY(data.rootTable.size() > 6764 * 3);
     }
 
     void everyCharacterColoursRootByRoot()

@@ -65,7 +65,7 @@ private slots:
             inks << codedRootInk(g);
         QCOMPARE(inks.size(), kSeedGroups + 1);
         for (QRgb ink : inks) {
-            QVERIFY(qGray(ink) <= 40);
+            QVERIFY(qGray(ink) <= 24);
             QVERIFY(ink != kEarlierRootColour && ink != kCurrentRootColour);
         }
     }

@@ -165,7 +165,7 @@ private slots:
         QTest::newRow("Label6(0)") << "Label6(0)" << "编码：";
         QTest::newRow("Label6(1)") << "Label6(1)" << "拆分：";
         QTest::newRow("Label6(2)") << "Label6(2)" << "拼音：";
-        QTest::newRow("Label6(3)") << "Label6(3)" << "百度汉语：";
+        QTest::newRow("Label6(3)") << "Label6(3)" << "百度：";
         QTest::newRow("Command8") << "Command8" << "剪 切";
         for (const char *empty : {"Text1", "Label1", "Label8", "Label7", "Label3", "Text2"})
             QTest::newRow(empty) << empty << "";

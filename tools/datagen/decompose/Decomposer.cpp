@@ -30,10 +30,15 @@ namespace {
 struct Form {
     const RootChartEntry *entry = nullptr;
     QString text;
-    QString pre;  // the strokes written first
-    QString post; // an enclosing form's closing strokes, written after its contents
+    QString pre;     // the strokes written first
+    QString post;    // an enclosing form's closing strokes, written after its contents
+    QString letters; // cnchar-order stroke kinds, when the chart gives them
+    QChar last;      // the identification code's last stroke, when not the last written
     int penalty = 0;
-    int pieces = 0; // separate pieces of the form's own glyph; 0 when unknown
+    int pieces = 0;  // separate pieces of the form's own glyph; 0 when unknown
+    // A compound (非): its roots, each a form of its own with the compound's
+    // strokes (0-based within the compound) that belong to it.
+    QList<QPair<int, QList<int>>> parts;
 };
 
 // Forms whose own glyph is not in hanzi-writer-data or is drawn differently:
@@ -72,22 +77,39 @@ const FormTable &formTable(const QString &glyphDir)
                         pieces = geo.pieces(all);
                     }
                 }
-                for (QString p : rf.patterns) {
+                for (const QString &p : rf.patterns) {
+                    const PatternSpec spec = parsePattern(p);
                     Form f;
                     f.entry = &e;
                     f.text = rf.text;
                     f.pieces = pieces;
-                    if (p.endsWith('?')) {
-                        p.chop(1);
-                        f.penalty = 3;
-                    }
-                    const qsizetype star = p.indexOf('*');
-                    f.pre = star < 0 ? p : p.left(star);
-                    f.post = star < 0 ? QString() : p.mid(star + 1);
+                    f.penalty = spec.rare ? 3 : 0;
+                    f.pre = spec.pre;
+                    f.post = spec.post;
+                    f.letters = spec.letters;
+                    f.last = spec.last;
                     t.byFirstClass[f.pre[0]] << int(t.forms.size());
                     t.forms << f;
                 }
             }
+        }
+        // Compounds after the forms they name, so that their parts can point
+        // at the first pattern of each part's form.
+        for (const RootCompound &rc : rootCompounds()) {
+            Form f;
+            f.text = rc.text;
+            f.pre = rc.pattern;
+            for (const auto &[text, strokes] : rc.parts) {
+                int formIndex = -1;
+                for (int i = 0; i < t.forms.size() && formIndex < 0; ++i)
+                    if (t.forms[i].text == text)
+                        formIndex = i;
+                Q_ASSERT(formIndex >= 0);
+                f.parts << qMakePair(formIndex, strokes);
+            }
+            f.entry = t.forms[f.parts.first().first].entry;
+            t.byFirstClass[f.pre[0]] << int(t.forms.size());
+            t.forms << f;
         }
         return t;
     }();
@@ -103,6 +125,7 @@ using Split = QList<Placed>;
 
 struct Context {
     QString classes;        // stroke classes in the order Wubi reads them
+    QString letters;        // cnchar-order stroke kinds, in the same order
     QList<int> strokeAt;    // position → hanzi-writer stroke index
     QString code;           // the dictionary's full code
     GlyphGeometry geometry; // indexed by hanzi-writer stroke
@@ -135,15 +158,13 @@ QList<QChar> lastStrokeClasses(const Context &c, const Split &split)
     const Placed *last = &split.last();
     if (split.size() >= 2 && isFlowRoot(*last))
         last = &split[split.size() - 2];
+    if (!last->form->last.isNull())
+        return {last->form->last};
     QList<QChar> out{c.classes[*std::max_element(last->positions.begin(), last->positions.end())]};
-    const QString canonical = last->form->entry->forms.first().patterns.first();
     for (const RootForm &rf : last->form->entry->forms)
-        if (rf.text == last->form->text) {
-            QString p = rf.patterns.first();
-            p.remove('*').remove('?');
-            out << p.back();
-        }
-    out << QString(canonical).remove('*').remove('?').back();
+        if (rf.text == last->form->text)
+            out << parsePattern(rf.patterns.first()).classes().back();
+    out << parsePattern(last->form->entry->forms.first().patterns.first()).classes().back();
     return out;
 }
 
@@ -181,13 +202,13 @@ bool search(Context &c, quint64 mask, Split &split)
     int i = 0;
     while (mask & (1ull << i))
         ++i;
-    QChar wantKey;
-    if (c.keysFree)
-        ;
-    else if (depth < 3)
-        wantKey = c.code[depth];
-    else if (depth == c.maxRoots - 1)
-        wantKey = c.code[3];
+    auto keyFits = [&](const Form &f, int d) {
+        if (c.keysFree)
+            return true;
+        if (d < 3)
+            return f.entry->key == c.code[d];
+        return d != c.maxRoots - 1 || f.entry->key == c.code[3];
+    };
 
     bool any = false;
     auto freeRun = [&](int from, int len) {
@@ -203,9 +224,30 @@ bool search(Context &c, quint64 mask, Split &split)
     };
     for (int fi : c.table->byFirstClass.value(c.classes[i])) {
         const Form &f = c.table->forms[fi];
-        if (!wantKey.isNull() && f.entry->key != wantKey)
-            continue;
         const int pl = int(f.pre.size());
+        if (!f.parts.isEmpty()) {
+            if (depth + f.parts.size() > c.maxRoots || !freeRun(i, pl) || !classesAt(i, f.pre))
+                continue;
+            bool fits = true;
+            for (int p = 0; p < f.parts.size(); ++p)
+                fits = fits && keyFits(c.table->forms[f.parts[p].first], depth + p);
+            if (!fits)
+                continue;
+            quint64 m = mask;
+            for (const auto &[formIndex, strokes] : f.parts) {
+                QList<int> pos;
+                for (int k : strokes) {
+                    pos << i + k;
+                    m |= 1ull << (i + k);
+                }
+                split << Placed{&c.table->forms[formIndex], pos};
+            }
+            any |= search(c, m, split);
+            split.resize(depth);
+            continue;
+        }
+        if (!keyFits(f, depth))
+            continue;
         if (!freeRun(i, pl) || !classesAt(i, f.pre))
             continue;
         QList<int> pre;
@@ -288,6 +330,45 @@ Shape estimateShape(const Context &c, const Split &split)
     return Shape::Other;
 }
 
+// Forms of one key whose strokes are of the same classes but lie differently:
+// 土 has the longer lower stroke, 士 the longer upper one; 龶's vertical rises
+// above its top stroke, 王's does not; 𠂇's 丿 starts above its 一, 厂's at its
+// left end. The cost of taking a form the glyph contradicts.
+double formShapeCost(const Context &c, const Placed &p)
+{
+    const GlyphGeometry &g = c.geometry;
+    const QString &t = p.form->text;
+    QList<int> horizontals, others;
+    for (int pos : p.positions)
+        (c.classes[pos] == 'g' ? horizontals : others) << c.strokeAt[pos];
+    auto y = [&](int s) { return g.boxes[s].center().y(); };
+    auto byHeight = [&](QList<int> l) {
+        std::sort(l.begin(), l.end(), [&](int a, int b) { return y(a) > y(b); });
+        return l;
+    };
+    if ((t == QStringLiteral("土") || t == QStringLiteral("士")) && horizontals.size() == 2) {
+        const QList<int> h = byHeight(horizontals);
+        const bool topLonger = g.length(h[0]) > g.length(h[1]);
+        return topLonger == (t == QStringLiteral("士")) ? 0 : 1;
+    }
+    if ((t == QStringLiteral("王") || t == QStringLiteral("龶")) && horizontals.size() == 3 && others.size() == 1) {
+        const int top = byHeight(horizontals).first();
+        const bool rises = g.boxes[others[0]].bottom() > y(top) + 40;
+        return rises == (t == QStringLiteral("龶")) ? 0 : 1;
+    }
+    if ((t == QStringLiteral("厂") || t == QStringLiteral("𠂇") || t == QStringLiteral("ナ")) && horizontals.size() == 1
+        && others.size() == 1) {
+        const QPointF start = g.medians[others[0]].first();
+        const bool above = start.y() > y(horizontals[0]) + 40;
+        return above == (t != QStringLiteral("厂")) ? 0 : 1;
+    }
+    return 0;
+}
+
+// What one root more than the fewest costs: more than a crossing, less than a
+// rare form.
+constexpr double kExtraRootCost = 2.5;
+
 struct Scored {
     double score = 0;
     QString note;
@@ -302,7 +383,14 @@ Scored scoreSplit(const Context &c, const Split &split)
         roots << strokesOf(c, p);
     for (int a = 0; a < roots.size(); ++a) {
         const Form &f = *split[a].form;
-        s.score += f.penalty;
+        s.score += f.penalty + formShapeCost(c, split[a]);
+        if (!f.letters.isEmpty()) {
+            QString seen;
+            for (int pos : split[a].positions)
+                seen += c.letters[pos];
+            if (seen != f.letters)
+                s.score += 2;
+        }
         if (f.pieces > 0)
             s.score += 3 * std::abs(g.pieces(roots[a]) - f.pieces);
         for (int b = a + 1; b < roots.size(); ++b)
@@ -347,6 +435,18 @@ std::optional<Decomposition> wholeCharacter(const QString &ch, const Context &c)
         fits = c.code == singleStrokeCode(c.classes[0]);
     if (!fits && c.classes.size() >= 2)
         fits = c.code == characterRootCode(e->key, c.classes);
+    // Or as the chart writes the root (乃 丿乙, 方 ending in 乙).
+    for (const RootForm &rf : e->forms) {
+        for (const QString &pattern : rf.patterns) {
+            const PatternSpec spec = parsePattern(pattern);
+            QString classes = spec.classes();
+            if (fits || rf.text != ch || classes.size() != c.classes.size())
+                continue;
+            if (!spec.last.isNull() && classes.size() > 2)
+                classes.back() = spec.last;
+            fits = c.code == characterRootCode(e->key, classes);
+        }
+    }
     if (!fits)
         return std::nullopt;
     Decomposition d;
@@ -382,6 +482,7 @@ Decomposition Decomposer::decompose(const QString &ch) const
     c.table = &formTable(m_glyphDir);
     c.geometry = glyphGeometry(*glyph);
     c.classes = classTextToLetters(m_orders.classes(ch));
+    c.letters = letters;
     for (int i = 0; i < c.classes.size(); ++i)
         c.strokeAt << i;
     if (c.classes.size() != glyph->strokes.size()) {
@@ -397,6 +498,7 @@ Decomposition Decomposer::decompose(const QString &ch) const
     if (letters.endsWith(QLatin1String("ysk"))) {
         const int n = int(c.classes.size());
         std::swap(c.classes[n - 1], c.classes[n - 2]);
+        std::swap(c.letters[n - 1], c.letters[n - 2]);
         std::swap(c.strokeAt[n - 1], c.strokeAt[n - 2]);
     }
 
@@ -406,11 +508,16 @@ Decomposition Decomposer::decompose(const QString &ch) const
     const int n = int(c.classes.size());
     const int minRoots = c.code.size() == 3 ? 2 : 3;
     const int maxRoots = c.code.size() == 3 ? 2 : n;
-    for (int k = minRoots; k <= maxRoots && c.code.size() >= 3 && c.found.isEmpty(); ++k) {
+    // The fewest roots, and one more: a split with an extra root may still be
+    // the better one when the shorter one needs a rare form.
+    int fewest = 0;
+    for (int k = minRoots; k <= maxRoots && c.code.size() >= 3 && (fewest == 0 || k <= fewest + 1); ++k) {
         c.maxRoots = k;
         c.dead.clear();
         Split split;
         search(c, 0, split);
+        if (fewest == 0 && !c.found.isEmpty())
+            fewest = k;
     }
     const bool fallback = c.found.isEmpty();
     if (fallback) {
@@ -426,7 +533,9 @@ Decomposition Decomposer::decompose(const QString &ch) const
     const Split *best = nullptr;
     Scored bestScore;
     for (const Split &s : c.found) {
-        const Scored sc = scoreSplit(c, s);
+        Scored sc = scoreSplit(c, s);
+        if (!fallback)
+            sc.score += kExtraRootCost * (s.size() - fewest);
         if (!best || sc.score < bestScore.score) {
             best = &s;
             bestScore = sc;

@@ -19,40 +19,92 @@ struct ChartRow {
 const QList<ChartRow> &chartRows()
 {
     static const QList<ChartRow> rows = {
-        {'a', {"工=ghg", "戈!=gnty/g*nty/gnyt/g*nyt", "弋!=gny/g*ny", "艹=ghh 卄=ghh", "廾=gth", "廿=ghhg", "匚=g*n", "七!=gn"}},
-        {'b', {"子=nhg 孑=nhg", "耳!=ghhggg", "了!=nh", "也!=nhn", "凵=nh", "阝=nh", "卩=nh", "⺋=nhn"}},
-        {'c', {"又=ny", "巴!=nhgn", "马!=nng", "厶=ny", "⺕=ngh"}},
-        {'d', {"大=gty", "犬!=gtyy", "三!=ggg", "古!=ghhng", "石!=gthng", "厂!=gt", "𠂇=gt ナ=gt",
-               "丰=gggh", "⺶=ytgggt", "镸=ghggg"}},
-        {'e', {"月=tngg ⺝=tngg", "彡!=ttt", "乃!=nt", "用!=tnggh", "豕!=gtnttty", "𧰨=tnttty", "𧘇=tnty",
-               "爫=tyyt", "⺼=tngg"}},
+        {'a', {"工=ghg/gh*g", "戈!=gnty/g*nty/gnyt/g*nyt", "弋!=gny/g*ny", "艹=ghh 卄=ghh", "廾=gth", "廿=ghhg",
+               "匚=g*n/gn?", "七!=gn"}},
+        {'b', {"子=nhg 孑=nhg", "耳!=ghhggg", "了!=nh:eg", "也!=nhn", "凵=nh:bf", "阝=nh:wf", "卩=nh:rf",
+               "㔾=nhn/nn"}},
+        {'c', {"又=ny:el/nyy?", "巴!=nhgn", "马!=nng", "厶=ny:nk/ny"}},
+        {'d', {"大=gty", "犬!=gtyy", "三!=ggg", "古!=ghhng", "石!=gthng", "厂!=gt/g*t?", "𠂇=gt ナ=gt",
+               "𡗗=ggh/ggt", "镸=ghggg"}},
+        {'e', {"月=tngg/hngg ⺝=tngg", "彡!=ttt", "乃!=tn/nt", "用!=tnggh", "豕!=gtnttty", "𧰨=tnttty/ntt?",
+               "𧘇=tnty/nty/gnty?", "爫=tyyt", "舟=nygy"}},
         {'f', {"土=ghg/hgg", "士=ghg", "二!=gg", "干!=ggh", "十!=gh/hg", "寸!=ghy", "雨!=ghnhyyyy",
-               "⻗=gynhyyyy"}},
+               "⻗=gynhyyyy", "革=hnggh"}},
         {'g', {"王=gghg", "龶=gghg", "五!=ghng", "戋!=ggnty/ggnyt", "一=g"}},
-        {'h', {"目=hnggg 且=hngggg", "上!=hgg", "止!=hghg hgn", "卜!=hy", "⺊=hg", "虍=hgntgn 皮=nth",
+        {'h', {"目=hnggg 且=hngggg", "上!=hgg", "止!=hghg/hgn?/hhgg?", "卜!=hy", "⺊=hg", "虍=hgnt 皮=nth",
                "龰=hgty", "丨=h"}},
-        {'i', {"水=hnty", "氵=yyg", "氺=hygty", "小!=hty", "⺌=hyt", "⺍=yyt 龸=yytg"}},
-        {'j', {"日=hngg 曰=hngg", "早!=hngggh", "虫!=hnghgy", "刂=hh", "〢=hh"}},
+        {'i', {"水=hnty/nty?", "氵=yyg", "氺=hygty/ygty?", "小!=hty/thy/htt?", "⺌=hyt/hytg", "⺍=yyt 龸=yytg"}},
+        {'j', {"日=hngg 曰=hngg", "早!=hngggh", "虫!=hnghgy", "刂=hh/ht?", "〢=hh/th?"}},
         {'k', {"口=hng", "川!=thh 〣=hhh"}},
-        {'l', {"田=hnghg", "甲!=hnggh", "囗=hn*g", "四!=hntng", "皿!=hnhhg 罒=hnhhg", "车!=gngh/gnhg", "力!=nt"}},
+        {'l', {"田=hnghg", "甲!=hnggh", "囗=hn*g", "四!=hntng/hnytg?/hnhytg?", "皿!=hnhhg 罒=hnhhg",
+               "车!=gngh/gnhg", "力!=nt>n/tn>n?"}},
         {'m', {"山=hnh", "由!=hnghg/hnhgg", "贝!=hnty", "冂=hn", "几!=tn", "冎=hnnyn"}},
-        {'n', {"已=ngn 己=ngn 巳=ngn", "乙=n", "尸!=ngt", "心!=ynyy", "忄=yyh", "⺗=hyyy", "羽!=nygnyg", "コ=ng"}},
-        {'o', {"火=ytty", "灬=yyyy", "米!=ytghty", "业=hhyt"}},
-        {'p', {"之=yny", "宀=yyn", "冖=yn", "辶=yny", "廴=ny", "礻=ynh", "衤=ynht"}},
-        {'q', {"金=tygghytg", "钅=tgggn", "勹=tn", "⺈=tn", "𩵋=tnhnghg", "犭=tnt", "乂=ty", "儿!=tn", "夕!=tny",
-               "𠂆=tn"}},
-        {'r', {"白=thngg", "手!=tggh", "扌=ghg", "龵=tggt", "斤!=ttgh ⺁=tt", "⺧=tgg"}},
-        {'s', {"木=ghty", "丁!=gh", "西!=ghntng", "覀=ghnhhg"}},
-        {'t', {"禾=tghty", "竹!=tghtgh", "⺮=tgytgy", "丿=t", "彳=tth", "攵=tgty", "夂=tny", "𠂉=tg"}},
-        {'u', {"立=ygytg", "辛!=ygytggh", "六!=ygty", "门!=yhn", "疒=ygtyg", "冫=yg/ty", "丷=yt/ty", "䒑=ytg"}},
-        {'v', {"女=ntg", "刀!=nt", "九!=tn", "臼!=thgngg", "彐!=ngg", "巛!=nnn"}},
-        {'w', {"人=ty", "亻=th", "八!=ty", "癶=nytty", "祭=tnyyny"}},
-        {'x', {"纟=nng", "幺!=nny", "弓!=ngn", "匕!=tn", "毋=nn nny*y"}},
-        {'y', {"言=yggghng", "讠=yn", "文!=ygty", "方!=ygnt", "广!=ygt", "亠=yg 亠=yghng", "丶=y ㇏=y",
-               "主=ygghgg"}},
+        {'n', {"已=ngn 己=ngn 巳=ngn", "乙=n", "尸!=ngt/nhgt?", "心!=ynyy/yny*y", "忄=yyh", "⺗=hyyy", "羽!=nygnyg",
+               "コ=ng", "乚=ny>n?"}},
+        {'o', {"火=ytty", "灬=yyyy", "米!=ytghty", "业=hhyt/hhty/thty?"}},
+        {'p', {"之=yny:kel", "宀=yyn", "冖=yn", "辶=yny:kal", "廴=ny:al", "礻=ynh", "衤=ynht"}},
+        {'q', {"金=tygghytg", "钅=tgggn", "勹=tn/nt?", "⺈=tn", "𩵋=tnhnghg", "犭=tn", "乂=ty", "儿!=tn/thn?",
+               "夕!=tny/tnyy?", "𠂆=tn"}},
+        {'r', {"白=thngg", "手!=tggh", "扌=ghg", "龵=tggt", "斤!=ttgh ⺁=tt 丘=thgh", "⺧=tgg"}},
+        {'s', {"木=ghty", "丁!=gh/g*h", "西!=ghntng", "覀=ghnhhg"}},
+        {'t', {"禾=tghty/gghty?", "竹!=tghtgh", "⺮=tgytgy", "丿=t", "彳=tth", "攵=tgty", "夂=tny", "𠂉=tg"}},
+        {'u', {"立=ygytg/ygyt", "辛!=ygytggh/ygytggt", "六!=ygty", "门!=yhn", "疒=ygtyg", "冫=yg/yy/ty?",
+               "丷=yt/ty?", "䒑=ytg", "丬=ygh/hgg"}},
+        {'v', {"女=ntg", "刀!=nt>n/n*t?>n", "九!=tn>n", "臼!=thgngg", "彐!=ngg/gngg?", "巛!=nnn"}},
+        {'w', {"人=ty", "亻=th", "八!=ty/yy?", "癶=nytty", "祭=tnyyny"}},
+        {'x', {"纟=nng", "幺!=nny", "弓!=ngn", "匕!=tn/gn/nt?", "毋=nn/nny*y/nnygy? 龙=nty>n"}},
+        {'y', {"言=yggghng", "讠=yn", "文!=ygty", "方!=ygnt>n", "广!=ygt", "亠=yg 亠=yghng", "丶=y ㇏=y",
+               "主=yggghg"}},
     };
     return rows;
 }
+
+// Stand-in roots drawn from strokes of a sample character.
+const QHash<QString, QPair<QString, QList<int>>> &samples()
+{
+    static const QHash<QString, QPair<QString, QList<int>>> s = {
+        {"革", {"革", {4, 5, 6, 7, 8}}}, {"舟", {"舟", {1, 2, 3, 4, 5}}}, {"丘", {"丘", {0, 1, 2, 3}}},
+        {"祭", {"祭", {0, 1, 2, 3, 4, 5}}}, {"𡗗", {"羊", {2, 3, 4, 5}}}, {"主", {"隹", {2, 3, 4, 5, 6, 7}}},
+    };
+    return s;
+}
+
+} // namespace
+
+PatternSpec parsePattern(const QString &pattern)
+{
+    PatternSpec p;
+    QString body = pattern;
+    if (const qsizetype colon = body.indexOf(':'); colon >= 0) {
+        p.letters = body.mid(colon + 1);
+        body.truncate(colon);
+    }
+    if (const qsizetype gt = body.indexOf('>'); gt >= 0) {
+        p.last = body.at(gt + 1);
+        body.truncate(gt);
+    }
+    if (body.endsWith('?')) {
+        p.rare = true;
+        body.chop(1);
+    }
+    const qsizetype star = body.indexOf('*');
+    p.pre = star < 0 ? body : body.left(star);
+    p.post = star < 0 ? QString() : body.mid(star + 1);
+    return p;
+}
+
+const QList<RootCompound> &rootCompounds()
+{
+    static const QList<RootCompound> c = {
+        // 非: the two verticals are one root between the two sets of strokes.
+        {"非", "hggghggg", {{"三", {1, 2, 3}}, {"刂", {0, 4}}, {"三", {5, 6, 7}}}},
+        // 兆: the four side strokes, then 儿 of the middle hook and the right 丿.
+        {"兆", "tygnty", {{"氺", {0, 1, 2, 5}}, {"儿", {3, 4}}}},
+    };
+    return c;
+}
+
+namespace {
 
 RootForm parseForm(const QString &spec, bool *characterRoot)
 {
@@ -86,9 +138,11 @@ QList<RootChartEntry> buildChart()
                     e.variants << e.forms.last().text;
             }
             e.root = e.forms[0].text;
-            QString first = e.forms[0].patterns[0];
-            first.remove('*');
-            e.strokes = classLettersToText(first);
+            e.strokes = classLettersToText(parsePattern(e.forms[0].patterns[0]).classes());
+            if (const auto s = samples().find(e.root); s != samples().end()) {
+                e.sampleChar = s->first;
+                e.sampleStrokes = s->second;
+            }
             chart << e;
         }
     }

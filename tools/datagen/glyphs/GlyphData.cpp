@@ -1,6 +1,6 @@
 #include "glyphs/GlyphData.h"
 
-#include "data/Gbk.h"
+#include "data/GlyphStore.h"
 #include "data/RootTable.h"
 #include "decompose/Decomposer.h"
 #include "decompose/DecompositionReport.h"
@@ -23,25 +23,6 @@
 
 namespace zu::datagen {
 namespace {
-
-// ---- Stand-ins until the table and decomposition steps land -------------------
-
-// GB 2312's characters in code order and 镕, used for both orders.
-QStringList standInCharacterLists()
-{
-    QStringList chars;
-    for (int hi = 0xB0; hi <= 0xF7; ++hi)
-        for (int lo = 0xA1; lo <= 0xFE; ++lo) {
-            if (hi == 0xD7 && lo >= 0xFA)
-                continue;
-            const char bytes[2] = {char(hi), char(lo)};
-            chars << gbk::decode(QByteArray(bytes, 2));
-        }
-    chars << QStringLiteral("镕");
-    return chars;
-}
-
-// -------------------------------------------------------------------------------
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -70,55 +51,52 @@ QImage paletteGlyph(const GlyphPicture &picture)
     return picture.image.convertToFormat(QImage::Format_Indexed8, palette, Qt::ThresholdDither);
 }
 
-struct GlyphResult {
-    QString character;
-    Decomposition decomposition;
-    QImage picture;
-    int folded = 0;
-    int unreached = 0;
-};
-
-void writeStripPreviews(const Inputs &inputs, const QList<GlyphResult> &results, const CharacterSet &set)
+// Previews of the component strip for a few characters, painted from the
+// written records as the program paints them, each row with the character, its
+// coded roots and its full code: reports/strips.png.
+void writeStripPreviews(const Inputs &inputs, const CharacterSet &set,
+                        const QHash<QString, Decomposition> &decompositions, const std::vector<qint32> &offsets)
 {
     const QString sample = QStringLiteral("国我建这载的中王车");
-    const int label = 44;
-    QImage sheet(label + kStripWidth, sample.size() * (kStripHeight + 1), QImage::Format_RGB32);
+    const int label = 72;
+    QImage sheet(label + kStripWidth, int(sample.size()) * (kStripHeight + 1) - 1, QImage::Format_RGB32);
     sheet.fill(QColor(236, 238, 240));
     QPainter p(&sheet);
+    p.setRenderHint(QPainter::TextAntialiasing);
     for (qsizetype i = 0; i < sample.size(); ++i) {
         const QString ch = sample.mid(i, 1);
         const int y = int(i) * (kStripHeight + 1);
-        p.setPen(Qt::black);
-        QFont font(QStringLiteral("Noto Sans CJK SC"));
-        font.setPixelSize(26);
-        p.setFont(font);
-        p.drawText(QRect(0, y, label, kStripHeight), Qt::AlignCenter, ch);
-        const int pinyin = set.pinyinIndex(ch);
+        const Decomposition d = decompositions.value(ch);
+        QStringList roots;
+        for (const RootUse &u : d.codedRoots())
+            roots << u.root;
         const int code = set.codeIndex(ch);
-        if (pinyin < 0 || code < 0)
+        p.setPen(Qt::black);
+        p.setFont(rootFont(30));
+        p.drawText(QRect(0, y + 8, label, 44), Qt::AlignCenter, ch);
+        p.setFont(rootFont(14));
+        p.drawText(QRect(0, y + 56, label, 20), Qt::AlignCenter, roots.join(' '));
+        p.setPen(QColor(90, 96, 104));
+        p.drawText(QRect(0, y + 78, label, 20), Qt::AlignCenter, code < 0 ? QString() : set.records[size_t(code)].code1);
+        const std::optional<QImage> picture =
+            LoadGlyphPicture(inputs.outDir + "/" + DataFileNames::glyphs, offsets, set.pinyinIndex(ch));
+        if (!picture || code < 0)
             continue;
-        const GlyphResult &r = results[pinyin];
-        p.drawImage(label, y,
-                    paintComponentStrip(r.picture, set.records[size_t(code)], int(r.decomposition.coded.size())));
+        p.drawImage(label, y, paintComponentStrip(*picture, set.records[size_t(code)], int(d.coded.size())));
     }
     p.end();
-    sheet.save(inputs.reportsDir() + "/strips.png");
+    if (!sheet.save(inputs.reportsDir() + "/strips.png"))
+        throw std::runtime_error("cannot write the strip previews");
 }
 
 } // namespace
 
 void buildGlyphData(const Inputs &inputs, CharacterSet &set)
 {
-    if (set.codeOrder.isEmpty()) {
-        set.codeOrder = standInCharacterLists();
-        set.pinyinOrder = set.codeOrder;
-    }
-
     const QHash<QString, Decomposition> decompositions = decomposeAll(inputs, set);
     writeDecompositionReport(inputs, set, decompositions);
 
     // Glyph pictures and seeds, in pinyin order (the order of pppict.dll).
-    QList<GlyphResult> results;
     QByteArray store;
     std::vector<qint32> offsets;
     int folded = 0;
@@ -127,18 +105,12 @@ void buildGlyphData(const Inputs &inputs, CharacterSet &set)
         const std::optional<HanziGlyph> glyph = loadHanziGlyph(inputs.hanziWriterDir(), ch);
         if (!glyph)
             throw std::runtime_error("no glyph outlines for " + ch.toStdString());
-        GlyphResult r;
-        r.character = ch;
-        r.decomposition = decompositions.value(ch);
-        GlyphPicture picture = renderGlyphPicture(*glyph, r.decomposition);
-        r.folded = foldStrayPieces(picture, r.decomposition);
-        r.unreached = placeSeeds(picture, r.decomposition, set.records[size_t(set.codeIndex(ch))]);
-        r.picture = paletteGlyph(picture);
-        store += pngBytes(r.picture);
+        const Decomposition d = decompositions.value(ch);
+        GlyphPicture picture = renderGlyphPicture(*glyph, d);
+        folded += foldStrayPieces(picture, d);
+        unreached += placeSeeds(picture, d, set.records[size_t(set.codeIndex(ch))]);
+        store += pngBytes(paletteGlyph(picture));
         offsets.push_back(qint32(store.size()));
-        folded += r.folded;
-        unreached += r.unreached;
-        results << r;
     }
     writeFile(inputs.outDir + "/" + DataFileNames::glyphs, store);
     QFile offsetFile(inputs.outDir + "/" + DataFileNames::glyphOffsets);
@@ -150,7 +122,7 @@ void buildGlyphData(const Inputs &inputs, CharacterSet &set)
     // The root table, in code order.
     QString table;
     for (const QString &ch : set.codeOrder)
-        table += rootTableEntry(ch, results[set.pinyinIndex(ch)].decomposition);
+        table += rootTableEntry(ch, decompositions.value(ch));
     const RootFiles files = splitRootTable(table);
     writeFile(inputs.outDir + "/" + DataFileNames::rootBytes, files.rootBytes);
     QFile pieces(inputs.outDir + "/" + DataFileNames::textPieces);
@@ -173,7 +145,7 @@ void buildGlyphData(const Inputs &inputs, CharacterSet &set)
     if (!drawKeyboard(keyRoots).save(inputs.picturesDir() + "/keyboard.png"))
         throw std::runtime_error("cannot write the keyboard picture");
 
-    writeStripPreviews(inputs, results, set);
+    writeStripPreviews(inputs, set, decompositions, offsets);
 }
 
 } // namespace zu::datagen

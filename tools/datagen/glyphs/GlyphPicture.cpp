@@ -19,12 +19,12 @@ QTransform glyphTransform()
 
 QRgb codedRootInk(int g)
 {
-    return qRgb(8 * g, 8 * g, 8 * g);
+    return qRgb(6 * g, 6 * g, 6 * g);
 }
 
 QRgb otherStrokeInk()
 {
-    return qRgb(40, 40, 40);
+    return qRgb(24, 24, 24);
 }
 
 GlyphPicture renderGlyphPicture(const HanziGlyph &glyph, const Decomposition &decomposition)

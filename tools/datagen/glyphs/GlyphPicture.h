@@ -20,9 +20,9 @@ struct GlyphPicture {
     QList<QRgb> rootInk;   // rootInk[r]: the colour of decomposition root r
 };
 
-// The ink of coded root g (g = 0..3, code order): grey level 8·g.
+// The ink of coded root g (g = 0..3, code order): grey level 6·g.
 QRgb codedRootInk(int g);
-// The ink of every stroke that is not part of a coded root: grey level 40.
+// The ink of every stroke that is not part of a coded root: grey level 24.
 // Those strokes are never filled, so they may share one ink.
 QRgb otherStrokeInk();
 

@@ -23,6 +23,8 @@ QFont rootFont(int pixelSize, bool bold)
 
 void drawRootText(QPainter &painter, const QString &text, const QRectF &box, const QColor &colour, bool bold)
 {
+    if (!rootFontCovers(text))
+        return; // a blank beats the font's box for a missing glyph
     // Several characters share the box side by side.
     const qsizetype units = qMax<qsizetype>(1, text.toUcs4().size());
     const int em = qMax(1, int(qMin(box.height(), box.width() / double(units))));

@@ -15,7 +15,8 @@ QFont rootFont(int pixelSize, bool bold = false);
 
 // Draws text so that its em box fills box (a square), as the font places the
 // glyph in its em: a root keeps the position it has in a character (丶 high,
-// 一 in the middle), so that it reads as itself.
+// 一 in the middle), so that it reads as itself. Text the font cannot draw is
+// left out.
 void drawRootText(QPainter &painter, const QString &text, const QRectF &box, const QColor &colour,
                   bool bold = false);
 

@@ -1,0 +1,186 @@
+// The decomposition against what Wubi 86 teaches: a table of characters with
+// their coded roots and the strokes of each, and the code check over all 6,764
+// characters.
+#include "decompose/Decomposer.h"
+#include "decompose/DecompositionReport.h"
+#include "decompose/RootChart.h"
+#include "decompose/WubiCoding.h"
+
+#include "data/Gbk.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace zu::datagen;
+
+namespace {
+
+Inputs testInputs()
+{
+    Inputs in;
+    in.npmModules = QStringLiteral(ZU_SOURCE_DIR "/tools/datagen/npm/node_modules");
+    return in;
+}
+
+// The 6,763 characters of GB 2312 and 镕, the characters known in depth.
+QStringList knownCharacters()
+{
+    QStringList out;
+    for (int hi = 0xB0; hi <= 0xF7; ++hi)
+        for (int lo = 0xA1; lo <= 0xFE; ++lo) {
+            if (hi == 0xD7 && lo > 0xF9)
+                continue; // the end of GB 2312's row 55 is empty
+            QByteArray code;
+            code.append(char(hi)).append(char(lo));
+            out << zu::gbk::decode(code);
+        }
+    out << QStringLiteral("镕");
+    return out;
+}
+
+QString strokesText(const Decomposition &d)
+{
+    QStringList roots;
+    for (const RootUse &r : d.codedRoots()) {
+        QStringList s;
+        for (int i : r.strokes)
+            s << QString::number(i);
+        roots << s.join(',');
+    }
+    return roots.join('/');
+}
+
+QString rootsText(const Decomposition &d)
+{
+    QStringList roots;
+    for (const RootUse &r : d.codedRoots())
+        roots << r.root;
+    return roots.join(' ');
+}
+
+} // namespace
+
+class TestDecomposition : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        const QString dict = Inputs{}.wubiDictionary;
+        if (!QFile::exists(dict))
+            QSKIP("the Wubi dictionary (rime-data-wubi) is not installed");
+        m_decomposer = std::make_unique<Decomposer>(testInputs());
+    }
+
+    void teachingTable_data()
+    {
+        QTest::addColumn<QString>("ch");
+        QTest::addColumn<QString>("roots");
+        QTest::addColumn<QString>("strokes");
+        // The enclosing 囗 is one root although its closing stroke comes last.
+        QTest::newRow("国") << "国" << "囗 王 丶" << "0,1,7/2,3,4,5/6";
+        QTest::newRow("中") << "中" << "口 丨" << "0,1,2/3";
+        QTest::newRow("申") << "申" << "日 丨" << "0,1,2,3/4";
+        QTest::newRow("建") << "建" << "彐 二 丨 廴" << "0,1,2/3,4/5/6,7";
+        QTest::newRow("这") << "这" << "文 辶" << "0,1,2,3/4,5,6";
+        // 戈 around 车: its first stroke and its last three.
+        QTest::newRow("载") << "载" << "十 戈 车" << "0,1/2,7,8,9/3,4,5,6";
+        // The dot of 戈 is passed over: the last coded root is the 丿.
+        QTest::newRow("我") << "我" << "丿 扌 乙 丿" << "0/1,2,3/4/5";
+        QTest::newRow("的") << "的" << "白 勹 丶" << "0,1,2,3,4/5,6/7";
+        // 匚's bottom stroke is written after its contents.
+        QTest::newRow("区") << "区" << "匚 乂" << "0,3/1,2";
+        QTest::newRow("凶") << "凶" << "乂 凵" << "0,1/2,3";
+        QTest::newRow("车") << "车" << "车" << "0,1,2,3";
+        QTest::newRow("王") << "王" << "王" << "0,1,2,3";
+        // Largest root first, and touching beats crossing.
+        QTest::newRow("自") << "自" << "丿 目" << "0/1,2,3,4,5";
+        QTest::newRow("天") << "天" << "一 大" << "0/1,2,3";
+        QTest::newRow("生") << "生" << "丿 龶" << "0/1,2,3,4";
+        QTest::newRow("占") << "占" << "⺊ 口" << "0,1/2,3,4";
+        QTest::newRow("照") << "照" << "日 刀 口 灬" << "0,1,2,3/4,5/6,7,8/9,10,11,12";
+        QTest::newRow("重") << "重" << "丿 一 日 土" << "0/1/2,3,4,5/6,7,8";
+        QTest::newRow("成") << "成" << "厂 乙 乙 丿" << "0,1/2/3/4";
+        QTest::newRow("非") << "非" << "三 刂 三" << "1,2,3/0,4/5,6,7";
+        QTest::newRow("礼") << "礼" << "礻 丶 乙" << "0,1,2/3/4";
+    }
+
+    void teachingTable()
+    {
+        QFETCH(QString, ch);
+        QFETCH(QString, roots);
+        QFETCH(QString, strokes);
+        const Decomposition d = m_decomposer->decompose(ch);
+        QCOMPARE(rootsText(d), roots);
+        QCOMPARE(strokesText(d), strokes);
+        QCOMPARE(d.code, m_decomposer->dictionary().fullCode(ch));
+    }
+
+    // Key names and the single strokes are one root on their key's first cell.
+    void wholeCharacterRoots_data()
+    {
+        QTest::addColumn<QString>("ch");
+        QTest::addColumn<QString>("rootString");
+        QTest::newRow("王 key name") << "王" << "g0";
+        QTest::newRow("言 key name") << "言" << "y0";
+        QTest::newRow("车 character root") << "车" << "l5";
+        QTest::newRow("力 character root, 丿 before 乙 in its code") << "力" << "l6";
+        QTest::newRow("一 single stroke") << "一" << "g4";
+    }
+
+    void wholeCharacterRoots()
+    {
+        QFETCH(QString, ch);
+        QFETCH(QString, rootString);
+        const Decomposition d = m_decomposer->decompose(ch);
+        QCOMPARE(d.roots.size(), 1);
+        QCOMPARE(QString(d.roots[0].key) + QString::number(d.roots[0].column), rootString);
+        QCOMPARE(d.code, m_decomposer->dictionary().fullCode(ch));
+    }
+
+    // Every character's strokes are shared out among its roots exactly once.
+    void everyStrokeInOneRoot()
+    {
+        const QStringList sample = QString::fromUtf8("国载我兆非赢警疆").split(QString(), Qt::SkipEmptyParts);
+        for (const QString &ch : sample) {
+            const Decomposition d = m_decomposer->decompose(ch);
+            QList<int> all;
+            for (const RootUse &r : d.roots)
+                all += r.strokes;
+            std::sort(all.begin(), all.end());
+            for (int i = 0; i < all.size(); ++i)
+                QCOMPARE(all[i], i);
+            QVERIFY(!all.isEmpty());
+        }
+    }
+
+    // The code check: the coded roots and the identification code give the
+    // dictionary's full code for at least 99.5% of the characters, and the
+    // report names every exception.
+    void codeCheckRate()
+    {
+        const QStringList chars = knownCharacters();
+        QCOMPARE(chars.size(), 6764);
+        QHash<QString, Decomposition> all;
+        for (const QString &ch : chars)
+            all.insert(ch, m_decomposer->decompose(ch));
+        const double rate = zu::datagen::codeCheckRate(chars, m_decomposer->dictionary(), all);
+        qInfo("code check: %.2f%% of %lld characters", 100 * rate, qlonglong(chars.size()));
+        QVERIFY2(rate >= 0.995, qPrintable(QString::number(100 * rate, 'f', 2) + "%"));
+        for (const QString &ch : chars) {
+            const Decomposition &d = all[ch];
+            const QString full = m_decomposer->dictionary().fullCode(ch);
+            if (d.code != full)
+                QVERIFY2(reportLine(ch, full, full, d).section('\t', 6).contains(QStringLiteral("code")),
+                         qPrintable(ch));
+        }
+    }
+
+private:
+    std::unique_ptr<Decomposer> m_decomposer;
+};
+
+QTEST_GUILESS_MAIN(TestDecomposition)
+#include "tst_decomposition.moc"
