@@ -3,7 +3,6 @@
 #include "sources/FrequencyList.h"
 #include "sources/WubiDictionary.h"
 #include "tables/CharacterOrders.h"
-#include "tables/ComponentStrokes.h"
 #include "tables/TextTables.h"
 #include "tables/WubiCodes.h"
 
@@ -31,7 +30,6 @@ private slots:
     void strokeTableAndCharacterList();
     void splitAtLines_data();
     void splitAtLines();
-    void componentStrokesUseTheFiveClasses();
     void wubiCodes_data();
     void wubiCodes();
     void frequencyList();
@@ -141,23 +139,6 @@ void TestTextTables::splitAtLines()
     const qsizetype longestLine = 105;
     for (const QString &p : pieces)
         QVERIFY(p.size() <= table.size() / count + longestLine);
-}
-
-void TestTextTables::componentStrokesUseTheFiveClasses()
-{
-    const QString classes = QStringLiteral("一丨丿丶乙");
-    const QStringList components{"丨", "丬", "丶", "丿", "亠", "冖", "冫", "刂", "匚", "卩", "夂",
-                                 "宀", "屮", "廴", "彐", "彡", "彳", "忄", "扌", "氵", "灬", "犭",
-                                 "疒", "礻", "纟", "艹", "衤", "讠", "辶", "阝", "饣"};
-    for (const QString &ch : components) {
-        const QString strokes = componentStrokes(ch);
-        QVERIFY2(!strokes.isEmpty(), qPrintable(ch));
-        for (QChar s : strokes)
-            QVERIFY2(classes.contains(s), qPrintable(ch));
-    }
-    QCOMPARE(componentStrokes("氵"), QStringLiteral("丶丶一"));
-    QCOMPARE(componentStrokes("辶"), QStringLiteral("丶乙丶"));
-    QVERIFY(componentStrokes("江").isEmpty());
 }
 
 void TestTextTables::wubiCodes_data()

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include <stdexcept>
+#include <utility>
 
 namespace zu::datagen {
 
@@ -38,6 +39,25 @@ QString StrokeOrders::classes(const QString &ch) const
     return out;
 }
 
+namespace {
+
+// cnchar-order lists whole characters only, so the components that GB 2312
+// also encodes as characters of their own (the single strokes, 氵 扌 辶 …) have
+// no entry there. Their strokes are the ones the same component is written
+// with inside the characters built on it, in cnchar-order's own letters (氵 as
+// in 江, 辶 as in 这, 丬 as in 将 …). No package holds this small table.
+const std::pair<const char16_t *, const char *> kComponentStrokes[] = {
+    {u"丨", "f"},    {u"丶", "k"},     {u"丿", "s"},   {u"丬", "kif"},  {u"亠", "kj"},
+    {u"冖", "de"},   {u"冫", "ki"},    {u"刂", "fg"},  {u"匚", "jb"},   {u"卩", "rf"},
+    {u"夂", "sel"},  {u"宀", "kde"},   {u"屮", "bfs"}, {u"廴", "al"},   {u"彐", "cjj"},
+    {u"彡", "sss"},  {u"彳", "ssf"},   {u"忄", "dkf"}, {u"扌", "jgi"},  {u"氵", "kki"},
+    {u"灬", "dkkk"}, {u"犭", "sts"},   {u"疒", "kjski"}, {u"礻", "kefk"}, {u"纟", "nni"},
+    {u"艹", "jff"},  {u"衤", "kefsk"}, {u"讠", "kp"},  {u"辶", "kal"},  {u"阝", "wf"},
+    {u"饣", "seh"},
+};
+
+} // namespace
+
 StrokeOrders loadStrokeOrders(const QString &scriptPath)
 {
     QFile f(scriptPath);
@@ -64,6 +84,9 @@ StrokeOrders loadStrokeOrders(const QString &scriptPath)
     // 13 strokes (析 8, 白 5), where its own 白 and 晰 have it.
     if (orders.letters.value(QStringLiteral("皙")) == QLatin1String("jfskssjffcjj"))
         orders.letters.insert(QStringLiteral("皙"), QStringLiteral("jfskssjfsfcjj"));
+    for (const auto &[ch, kinds] : kComponentStrokes)
+        if (!orders.letters.contains(QString::fromUtf16(ch)))
+            orders.letters.insert(QString::fromUtf16(ch), QString::fromLatin1(kinds));
     if (orders.letters.size() < 1000)
         throw std::runtime_error("no stroke-order table found in " + scriptPath.toStdString());
     return orders;

@@ -22,7 +22,8 @@ struct StrokeOrders {
     QString classes(const QString &ch) const;
 };
 
-// Reads cnchar-order's bundled table from its script file. Throws
+// Reads cnchar-order's bundled table from its script file, with the strokes of
+// the 31 GB 2312 components the package lacks (丨 氵 辶 …) added. Throws
 // std::runtime_error when the file cannot be read or holds no table.
 StrokeOrders loadStrokeOrders(const QString &scriptPath);
 

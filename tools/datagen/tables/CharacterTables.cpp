@@ -6,7 +6,6 @@
 #include "sources/Unihan.h"
 #include "sources/WubiDictionary.h"
 #include "tables/CharacterOrders.h"
-#include "tables/ComponentStrokes.h"
 #include "tables/TextTables.h"
 #include "tables/WubiCodes.h"
 
@@ -103,10 +102,7 @@ CharacterSet buildCharacterTables(const Inputs &inputs)
         facts.insert(ch, f);
     }
 
-    auto strokesOf = [&strokeOrders](const QString &ch) {
-        const QString s = strokeOrders.classes(ch);
-        return s.isEmpty() ? componentStrokes(ch) : s;
-    };
+    auto strokesOf = [&strokeOrders](const QString &ch) { return strokeOrders.classes(ch); };
 
     // The 6,764 characters known in depth must each have readings and a code,
     // and those of GB 2312 strokes; a source that lacks one is not the source
