@@ -161,6 +161,11 @@ QList<QChar> lastStrokeClasses(const Context &c, const Split &split)
     if (!last->form->last.isNull())
         return {last->form->last};
     QList<QChar> out{c.classes[*std::max_element(last->positions.begin(), last->positions.end())]};
+    // An enclosing root that closes the character (母's last dot) may name it.
+    const int end = int(c.classes.size()) - 1;
+    for (const Placed &p : split)
+        if (!p.form->post.isEmpty() && p.positions.contains(end))
+            out << c.classes[end];
     for (const RootForm &rf : last->form->entry->forms)
         if (rf.text == last->form->text)
             out << parsePattern(rf.patterns.first()).classes().back();
@@ -471,25 +476,44 @@ Decomposer::Decomposer(const Inputs &inputs)
 Decomposition Decomposer::decompose(const QString &ch) const
 {
     Decomposition d;
-    const QString letters = m_orders.letters.value(ch);
+    QString letters = m_orders.letters.value(ch);
+    QString sourceNote;
     const auto glyph = loadHanziGlyph(m_glyphDir, ch);
     Context c;
     c.code = m_dictionary.fullCode(ch);
-    if (!glyph || letters.isEmpty() || c.code.isEmpty()) {
-        d.flag = QStringLiteral("no glyph, stroke order or code");
+    if (!glyph || c.code.isEmpty()) {
+        d.flag = QStringLiteral("no glyph or no code");
         return d;
     }
     c.table = &formTable(m_glyphDir);
     c.geometry = glyphGeometry(*glyph);
     c.classes = classTextToLetters(m_orders.classes(ch));
+    if (!letters.isEmpty() && c.classes.size() != glyph->strokes.size()) {
+        sourceNote = QStringLiteral("cnchar-order has %1 strokes, the glyph %2").arg(c.classes.size()).arg(glyph->strokes.size());
+        letters.clear();
+        c.classes.clear();
+    }
+    if (letters.isEmpty()) {
+        // Not in cnchar-order (mostly radicals such as 氵 饣): classes from the
+        // shapes of the strokes, no stroke kinds.
+        // A root of the chart written alone takes the chart's own pattern.
+        if (const RootChartEntry *e = findRoot(ch)) {
+            for (const RootForm &rf : e->forms)
+                if (rf.text == ch && c.classes.isEmpty()) {
+                    const QString own = parsePattern(rf.patterns.first()).classes();
+                    if (own.size() == glyph->strokes.size())
+                        c.classes = own;
+                }
+        }
+        if (c.classes.isEmpty())
+            for (const QList<QPointF> &m : c.geometry.medians)
+                c.classes += strokeClassOfMedian(m);
+        letters = QString(c.classes.size(), ' ');
+        sourceNote += (sourceNote.isEmpty() ? QString() : QStringLiteral(", ")) + QStringLiteral("stroke classes from the glyph");
+    }
     c.letters = letters;
     for (int i = 0; i < c.classes.size(); ++i)
         c.strokeAt << i;
-    if (c.classes.size() != glyph->strokes.size()) {
-        d.flag = QStringLiteral("stroke counts differ: %1 classes, %2 glyph strokes")
-                     .arg(c.classes.size()).arg(glyph->strokes.size());
-        return d;
-    }
     if (c.classes.size() > 60) {
         d.flag = QStringLiteral("too many strokes");
         return d;
@@ -502,8 +526,10 @@ Decomposition Decomposer::decompose(const QString &ch) const
         std::swap(c.strokeAt[n - 1], c.strokeAt[n - 2]);
     }
 
-    if (auto whole = wholeCharacter(ch, c))
+    if (auto whole = wholeCharacter(ch, c)) {
+        whole->flag = sourceNote;
         return *whole;
+    }
 
     const int n = int(c.classes.size());
     const int minRoots = c.code.size() == 3 ? 2 : 3;
@@ -522,7 +548,7 @@ Decomposition Decomposer::decompose(const QString &ch) const
     const bool fallback = c.found.isEmpty();
     if (fallback) {
         c.keysFree = true;
-        for (int k = 2; k <= n && c.found.isEmpty(); ++k) {
+        for (int k = 1; k <= n && c.found.isEmpty(); ++k) {
             c.maxRoots = k;
             c.dead.clear();
             Split split;
@@ -530,6 +556,10 @@ Decomposition Decomposer::decompose(const QString &ch) const
         }
     }
 
+    if (c.found.isEmpty()) {
+        d.flag = QStringLiteral("no split at all");
+        return d;
+    }
     const Split *best = nullptr;
     Scored bestScore;
     for (const Split &s : c.found) {
@@ -560,7 +590,10 @@ Decomposition Decomposer::decompose(const QString &ch) const
         const int shape = fallback ? int(estimateShape(c, *best)) : positionOfKey(said);
         d.code += identificationKey(zone, Shape(shape));
     }
-    d.flag = fallback ? QStringLiteral("no split gives the code; the fewest roots shown") : bestScore.note;
+    QStringList notes{sourceNote,
+                      fallback ? QStringLiteral("no split gives the code; the fewest roots shown") : bestScore.note};
+    notes.removeAll(QString());
+    d.flag = notes.join(QStringLiteral("; "));
     return d;
 }
 

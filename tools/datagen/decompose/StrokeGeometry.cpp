@@ -151,4 +151,51 @@ GlyphGeometry glyphGeometry(const HanziGlyph &glyph)
     return g;
 }
 
+QChar strokeClassOfMedian(const QList<QPointF> &median)
+{
+    if (median.size() < 2)
+        return 'y';
+    // Split the median at its corners (a sharp change between neighbouring
+    // segments) into legs; a short first leg is the brush's lead-in.
+    QList<QLineF> legs;
+    for (qsizetype i = 1; i < median.size(); ++i) {
+        const QLineF seg(median[i - 1], median[i]);
+        if (seg.length() < 1)
+            continue;
+        if (!legs.isEmpty()) {
+            const QLineF last(median[i - 2], median[i - 1]);
+            double turn = last.angleTo(seg);
+            turn = std::min(turn, 360 - turn);
+            if (turn < 60) {
+                legs.last().setP2(seg.p2());
+                continue;
+            }
+        }
+        legs << seg;
+    }
+    if (legs.size() >= 2 && legs.first().length() < 100)
+        legs.removeFirst();
+    double total = 0;
+    for (const QLineF &l : legs)
+        total += l.length();
+    const QLineF &main = legs.first();
+    const bool mainVertical = main.dy() < 0 && std::abs(main.dx()) < 0.4 * std::abs(main.dy());
+    if (legs.size() >= 2) {
+        // A vertical ending in a short hook is 亅, of the 丨 class.
+        if (mainVertical && legs.size() == 2 && legs.last().length() < 0.3 * main.length())
+            return 'h';
+        return 'n';
+    }
+    const double dx = main.dx(), dy = main.dy(); // y up
+    if (total < 160 && !(dx > 0 && std::abs(dy) < 0.4 * dx))
+        return 'y';
+    if (dx > 0 && std::abs(dy) < 0.6 * dx)
+        return 'g';
+    if (mainVertical)
+        return 'h';
+    if (dy > 0 && dx > 0)
+        return 'g'; // a rising stroke: 提
+    return dx < 0 ? 't' : 'y';
+}
+
 } // namespace zu::datagen

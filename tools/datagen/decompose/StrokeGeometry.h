@@ -35,4 +35,10 @@ struct GlyphGeometry {
 
 GlyphGeometry glyphGeometry(const HanziGlyph &glyph);
 
+// The stroke class (g h t y n for 一 丨 丿 丶 乙) that a median line's shape
+// suggests: a line that turns is 乙 (unless it is a vertical with a short end
+// hook, 亅), a short one 丶, otherwise by its direction. For the few characters
+// whose stroke kinds are not in cnchar-order.
+QChar strokeClassOfMedian(const QList<QPointF> &median);
+
 } // namespace zu::datagen
