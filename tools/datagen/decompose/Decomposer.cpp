@@ -36,6 +36,9 @@ struct Form {
     QChar last;      // the identification code's last stroke, when not the last written
     int penalty = 0;
     int pieces = 0;  // separate pieces of the form's own glyph; 0 when unknown
+    // The form's own glyph as a normalised shape, for its first pattern when
+    // hanzi-writer-data draws the form with as many strokes; empty otherwise.
+    QList<QList<QPointF>> shape;
     // A compound (非): its roots, each a form of its own with the compound's
     // strokes (0-based within the compound) that belong to it.
     QList<QPair<int, QList<int>>> parts;
@@ -48,7 +51,7 @@ int knownPieces(const QString &text)
     static const QHash<QString, int> pieces = {
         {"丷", 2}, {"冫", 2}, {"氵", 3}, {"〢", 2}, {"刂", 2}, {"〣", 3}, {"灬", 4}, {"⺌", 3}, {"⺍", 3},
         {"彡", 3}, {"忄", 2}, {"阝", 1}, {"卩", 1}, {"讠", 2}, {"亠", 1}, {"宀", 2}, {"冖", 1}, {"辶", 2},
-        {"廴", 1}, {"礻", 2}, {"衤", 2}, {"钅", 2}, {"犭", 2}, {"扌", 1}, {"纟", 2}, {"亻", 1}, {"艹", 1},
+        {"廴", 1}, {"礻", 2}, {"衤", 2}, {"钅", 2}, {"犭", 1}, {"扌", 1}, {"纟", 2}, {"亻", 1}, {"艹", 1},
         {"卄", 1}, {"龶", 1}, {"⺊", 1}, {"𠂉", 1}, {"⺈", 1}, {"勹", 1}, {"𧘇", 2}, {"爫", 4}, {"⺮", 4},
         {"龸", 3}, {"癶", 3}, {"疒", 2}, {"䒑", 2}, {"⺧", 1}, {"龵", 1}, {"覀", 1}, {"𠂇", 1}, {"ナ", 1},
         {"⺗", 4}, {"罒", 1}, {"氺", 3}, {"⻗", 4}, {"龰", 2}, {"主", 2}, {"𩵋", 1}, {"𠂆", 1}, {"⺁", 1},
@@ -68,14 +71,16 @@ const FormTable &formTable(const QString &glyphDir)
         for (const RootChartEntry &e : rootChart()) {
             for (const RootForm &rf : e.forms) {
                 int pieces = knownPieces(rf.text);
-                if (pieces == 0) {
-                    if (const auto g = loadHanziGlyph(glyphDir, rf.text)) {
-                        const GlyphGeometry geo = glyphGeometry(*g);
-                        QList<int> all;
-                        for (int i = 0; i < geo.strokeCount(); ++i)
-                            all << i;
+                QList<QList<QPointF>> shape;
+                if (const auto g = loadHanziGlyph(glyphDir, rf.text)) {
+                    const GlyphGeometry geo = glyphGeometry(*g);
+                    QList<int> all;
+                    for (int i = 0; i < geo.strokeCount(); ++i)
+                        all << i;
+                    if (pieces == 0)
                         pieces = geo.pieces(all);
-                    }
+                    if (geo.strokeCount() == parsePattern(rf.patterns.first()).classes().size())
+                        shape = normalizedShape(geo.medians);
                 }
                 for (const QString &p : rf.patterns) {
                     const PatternSpec spec = parsePattern(p);
@@ -88,6 +93,8 @@ const FormTable &formTable(const QString &glyphDir)
                     f.post = spec.post;
                     f.letters = spec.letters;
                     f.last = spec.last;
+                    if (&p == &rf.patterns.first())
+                        f.shape = shape;
                     t.byFirstClass[f.pre[0]] << int(t.forms.size());
                     t.forms << f;
                 }
@@ -335,6 +342,13 @@ Shape estimateShape(const Context &c, const Split &split)
     return Shape::Other;
 }
 
+// How much a root's likeness to its form's own glyph counts: a poor likeness
+// (distance 0.3) costs about a crossing.
+constexpr double kShapeWeight = 1.0;
+constexpr double kUnknownLikeness = 0.12;
+// What taking a cell's variant (曰 for 日, ⺝ for 月) rather than its root costs.
+constexpr double kVariantCost = 0.3;
+
 // Forms of one key whose strokes are of the same classes but lie differently:
 // 土 has the longer lower stroke, 士 the longer upper one; 龶's vertical rises
 // above its top stroke, 王's does not; 𠂇's 丿 starts above its 一, 厂's at its
@@ -343,6 +357,14 @@ double formShapeCost(const Context &c, const Placed &p)
 {
     const GlyphGeometry &g = c.geometry;
     const QString &t = p.form->text;
+    // A form without a glyph of its own counts as a fair likeness.
+    double cost = kShapeWeight * kUnknownLikeness;
+    if (!p.form->shape.isEmpty() && p.form->post.isEmpty() && p.form->parts.isEmpty()) {
+        QList<QList<QPointF>> mine;
+        for (int pos : p.positions)
+            mine << g.medians[c.strokeAt[pos]];
+        cost = kShapeWeight * shapeDistance(normalizedShape(mine), p.form->shape);
+    }
     QList<int> horizontals, others;
     for (int pos : p.positions)
         (c.classes[pos] == 'g' ? horizontals : others) << c.strokeAt[pos];
@@ -354,20 +376,20 @@ double formShapeCost(const Context &c, const Placed &p)
     if ((t == QStringLiteral("土") || t == QStringLiteral("士")) && horizontals.size() == 2) {
         const QList<int> h = byHeight(horizontals);
         const bool topLonger = g.length(h[0]) > g.length(h[1]);
-        return topLonger == (t == QStringLiteral("士")) ? 0 : 1;
+        return cost + (topLonger == (t == QStringLiteral("士")) ? 0 : 1);
     }
     if ((t == QStringLiteral("王") || t == QStringLiteral("龶")) && horizontals.size() == 3 && others.size() == 1) {
         const int top = byHeight(horizontals).first();
         const bool rises = g.boxes[others[0]].bottom() > y(top) + 40;
-        return rises == (t == QStringLiteral("龶")) ? 0 : 1;
+        return cost + (rises == (t == QStringLiteral("龶")) ? 0 : 1);
     }
     if ((t == QStringLiteral("厂") || t == QStringLiteral("𠂇") || t == QStringLiteral("ナ")) && horizontals.size() == 1
         && others.size() == 1) {
         const QPointF start = g.medians[others[0]].first();
         const bool above = start.y() > y(horizontals[0]) + 40;
-        return above == (t != QStringLiteral("厂")) ? 0 : 1;
+        return cost + (above == (t != QStringLiteral("厂")) ? 0 : 1);
     }
-    return 0;
+    return cost;
 }
 
 // What one root more than the fewest costs: more than a crossing, less than a
@@ -389,6 +411,9 @@ Scored scoreSplit(const Context &c, const Split &split)
     for (int a = 0; a < roots.size(); ++a) {
         const Form &f = *split[a].form;
         s.score += f.penalty + formShapeCost(c, split[a]);
+        // A cell's variant only where the glyph clearly shows it.
+        if (f.text != f.entry->root)
+            s.score += kVariantCost;
         if (!f.letters.isEmpty()) {
             QString seen;
             for (int pos : split[a].positions)
@@ -566,6 +591,12 @@ Decomposition Decomposer::decompose(const QString &ch) const
         Scored sc = scoreSplit(c, s);
         if (!fallback)
             sc.score += kExtraRootCost * (s.size() - fewest);
+        if (qEnvironmentVariableIsSet("ZU_DECOMPOSE_DEBUG")) {
+            QStringList parts;
+            for (const Placed &p : s)
+                parts << p.form->text;
+            qInfo("%s %.3f %s", qPrintable(ch), sc.score, qPrintable(parts.join(' ')));
+        }
         if (!best || sc.score < bestScore.score) {
             best = &s;
             bestScore = sc;
