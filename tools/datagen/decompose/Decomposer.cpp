@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <thread>
+#include <vector>
 
 namespace zu::datagen {
 
@@ -300,45 +302,53 @@ bool search(Context &c, quint64 mask, Split &split)
     return any;
 }
 
-// The shape of a two- or three-root character as the glyph shows it.
+// The shape of a two- or three-root character as the glyph shows it: left-right
+// or top-bottom when the roots fall into two groups side by side or one above
+// the other (touching allowed: 能散不连); otherwise mixed, as are two roots
+// that cross, a single stroke joined to a root (天 自) and enclosures.
 Shape estimateShape(const Context &c, const Split &split)
 {
     const GlyphGeometry &g = c.geometry;
     QList<QList<int>> roots;
     for (const Placed &p : split)
         roots << strokesOf(c, p);
-    for (int a = 0; a < roots.size(); ++a)
-        for (int b = a + 1; b < roots.size(); ++b) {
-            const Contact k = g.contactBetween(roots[a], roots[b]);
-            if (k == Contact::Cross)
-                return Shape::Other;
-            // A single stroke joined to a root makes one mixed piece.
-            if (k == Contact::Touch && (roots[a].size() == 1 || roots[b].size() == 1))
-                return Shape::Other;
-        }
-    for (const Placed &p : split)
-        if (!p.form->post.isEmpty() || isFlowRoot(p))
-            return Shape::Other;
-    auto rest = [&](int from, int to) {
-        QList<int> s;
-        for (int k = from; k < to; ++k)
-            s += roots[k];
-        return s;
-    };
-    // y grows upwards in the glyph box.
-    auto layout = [&](const QRectF &a, const QRectF &b) -> std::optional<Shape> {
-        const double tol = 40;
-        if (a.right() <= b.left() + tol)
-            return Shape::LeftRight;
-        if (a.top() >= b.bottom() - tol)
-            return Shape::TopBottom;
-        return std::nullopt;
-    };
     const int k = int(roots.size());
-    if (auto s = layout(g.box(roots[0]), g.box(rest(1, k))))
-        return *s;
-    if (auto s = layout(g.box(rest(0, k - 1)), g.box(roots[k - 1])))
-        return *s;
+    // Enclosed by 辶 廴 or by a root around all the others (国 区).
+    QList<int> all;
+    for (const QList<int> &r : roots)
+        all += r;
+    for (int i = 0; i < k; ++i) {
+        if (isFlowRoot(split[i]))
+            return Shape::Other;
+        if (!split[i].form->post.isEmpty() && g.box(roots[i]).adjusted(-30, -30, 30, 30).contains(g.box(all)))
+            return Shape::Other;
+    }
+    if (k == 2) {
+        const Contact contact = g.contactBetween(roots[0], roots[1]);
+        if (contact == Contact::Cross)
+            return Shape::Other;
+        if (contact == Contact::Touch && (roots[0].size() == 1 || roots[1].size() == 1))
+            return Shape::Other;
+    }
+    // How much of the narrower of two spans the other covers.
+    auto overlap = [](double a0, double a1, double b0, double b1) {
+        const double common = std::min(a1, b1) - std::max(a0, b0);
+        const double narrower = std::max(std::min(a1 - a0, b1 - b0), 1.0);
+        return std::max(common, 0.0) / narrower;
+    };
+    for (int p = 1; p < k; ++p) {
+        QList<int> first, second;
+        for (int i = 0; i < k; ++i)
+            (i < p ? first : second) += roots[i];
+        const QRectF a = g.box(first), b = g.box(second);
+        if (g.contactBetween(first, second) == Contact::Cross)
+            continue;
+        // y grows upwards: top() is a box's lowest point, bottom() its highest.
+        if (a.center().x() < b.center().x() && overlap(a.left(), a.right(), b.left(), b.right()) < 0.4)
+            return Shape::LeftRight;
+        if (a.center().y() > b.center().y() && overlap(a.top(), a.bottom(), b.top(), b.bottom()) < 0.4)
+            return Shape::TopBottom;
+    }
     return Shape::Other;
 }
 
@@ -631,9 +641,21 @@ Decomposition Decomposer::decompose(const QString &ch) const
 QHash<QString, Decomposition> decomposeAll(const Inputs &inputs, const CharacterSet &set)
 {
     const Decomposer decomposer(inputs);
+    // Characters are independent: split the list among the machine's cores.
+    const int n = int(set.codeOrder.size());
+    const int workers = std::clamp(int(std::thread::hardware_concurrency()), 1, 4);
+    std::vector<Decomposition> results(size_t(n), Decomposition{});
+    std::vector<std::thread> threads;
+    for (int w = 0; w < workers; ++w)
+        threads.emplace_back([&, w] {
+            for (int i = w; i < n; i += workers)
+                results[size_t(i)] = decomposer.decompose(set.codeOrder[i]);
+        });
+    for (std::thread &t : threads)
+        t.join();
     QHash<QString, Decomposition> out;
-    for (const QString &ch : set.codeOrder)
-        out.insert(ch, decomposer.decompose(ch));
+    for (int i = 0; i < n; ++i)
+        out.insert(set.codeOrder[i], results[size_t(i)]);
     return out;
 }
 
