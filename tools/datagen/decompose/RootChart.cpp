@@ -33,8 +33,8 @@ const QList<ChartRow> &chartRows()
         {'g', {"王=gghg", "龶=gghg", "五!=ghng", "戋!=ggnty/ggnyt", "一=g"}},
         {'h', {"目=hnggg 且=hngggg", "上!=hgg", "止!=hghg/hgn?/hhgg?", "卜!=hy", "⺊=hg", "虍=hgnt 皮=nth",
                "龰=hgty", "丨=h"}},
-        {'i', {"水=hnty/nty?", "氵=yyg", "氺=hygty/ygty?/httty?", "小!=hty/thy/htt?", "⺌=hyt/hytg", "⺍=yyt 龸=yytg"}},
-        {'j', {"日=hngg 曰=hngg", "早!=hngggh", "虫!=hnghgy", "刂=hh/ht?", "〢=hh/th?"}},
+        {'i', {"水=hnty/nty?", "氵=yyg", "氺=hygty/ygty?/httty?/hygyy?", "小!=hty/thy/htt?", "⺌=hyt/hytg", "⺍=yyt 龸=yytg"}},
+        {'j', {"日=hngg/hnhg? 曰=hngg", "早!=hngggh", "虫!=hnghgy", "刂=hh/ht?", "〢=hh/th?"}},
         {'k', {"口=hng", "川!=thh 〣=hhh"}},
         {'l', {"田=hnghg", "甲!=hnggh", "囗=hn*g", "四!=hntng/hnytg?/hnhytg?", "皿!=hnhhg 罒=hnhhg",
                "车!=gngh/gnhg", "力!=nt>n/tn>n?"}},
@@ -102,6 +102,10 @@ const QList<RootCompound> &rootCompounds()
         {"兆", "tygnty", {{"氺", {0, 1, 2, 5}}, {"儿", {3, 4}}}},
         // 母: its frame, the middle stroke, then the two dots as one root.
         {"母", "nnygy", {{"⺟", {0, 1}}, {"一", {3}}, {"冫", {2, 4}}}},
+        // 毋: its frame, then the crossing 丿 and 一 read as 𠂇.
+        {"毋", "nntg", {{"⺟", {0, 1}}, {"𠂇", {2, 3}}}},
+        // 肃: 彐, the side strokes, then the two verticals, the long one last.
+        {"肃", "ngghthty", {{"彐", {0, 1, 2}}, {"小", {4, 6, 7}}, {"〢", {3, 5}}}},
         // 官's lower part: the first コ, the vertical, the second コ.
         {"𠂤", "hngng", {{"コ", {1, 2}}, {"丨", {0}}, {"コ", {3, 4}}}},
         // 象: its middle box is read as 日 with the top stroke of 豕.
