@@ -1,12 +1,149 @@
 #pragma once
+// The program's one window, Form1. Every control is a member named as in the
+// window's design, so that the event handlers (spread over several files, one
+// per area) read like the window's own code. Control arrays are std::arrays
+// indexed like the design; their handlers receive the index.
+//
+// Handler files:
+//   MainWindow.cpp        building the controls, connecting their events
+//   StartUp.cpp           Form_Load
+//   EditionSwitch.cpp     Option1
+//   TypingPad.cpp         Command8
+//   QueryBox.cpp          Text1 click, Label3 (online lookup)
+//   Credits.cpp           Label5
+//   AnalysisHandlers.cpp  Text1_Change
+//   FinderHandlers.cpp    Label2, Command3/5/6/9, Label4, FinderSearch
+#include "data/ProgramData.h"
+#include "data/StringTables.h"
+#include "ui/Controls.h"
+#include "ui/SavedSettings.h"
+
+#include <QImage>
+#include <QPixmap>
 #include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
 
 namespace zu {
 
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    // Where start-up finds its text tables, data files and saved settings.
+    struct Environment {
+        StringTables strings = StringTables::compiledIn();
+        QString appDir;       // the data files' folder
+        QString settingsFile; // empty: the user's settings store; else an INI file
+    };
+
+    explicit MainWindow(const Environment &environment, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // ---- Controls (design names) -------------------------------------------
+    // Finder area.
+    ImageBox *Image1 = nullptr;               // tab header, shows Image3(mode)
+    std::array<AutoLabel *, 2> Label2{};      // finder tabs "笔划查字", "拼音查字"
+    QLineEdit *Text1 = nullptr;               // query box
+    AutoLabel *Label1 = nullptr;              // the finder input
+    QPushButton *Command6 = nullptr;          // finder backspace
+    std::array<QRadioButton *, 2> Option1{};  // edition: 0 teaching, 1 typing
+    ShapeBox *Shape1 = nullptr;               // light panel behind the finder
+    QWidget *Picture2 = nullptr;              // letter keypad (pinyin mode)
+    std::array<QPushButton *, 26> Command5{}; // letters A..Z in Picture2
+    QWidget *Picture1 = nullptr;              // stroke keypad
+    std::array<QPushButton *, 5> Command3{};  // strokes 一 丨 丿 丶 乙 in Picture1
+    QWidget *Picture3 = nullptr;              // candidate strip
+    // Label4(0) is the hidden template inside Picture3; 1..22 are the candidates,
+    // nullptr while they do not exist (CreateCandidateLabel, DestroyCandidateLabel).
+    std::array<AutoLabel *, 23> Label4{};
+    std::array<QPushButton *, 2> Command9{};  // first page "|←", next page "→"
+
+    // Analysis area (teaching edition).
+    std::array<AutoLabel *, 4> Label6{};      // captions 编码 拆分 拼音 and the dictionary
+    AutoLabel *Label8 = nullptr;              // the shown code
+    std::array<ImageBox *, 4> Image7{};       // root pictures
+    AutoLabel *Label7 = nullptr;              // the readings
+    AutoLabel *Label3 = nullptr;              // online lookup link
+    StripPicture *Picture4 = nullptr;         // component strip, 432 × 107 pixels
+    ImageBox *Image2 = nullptr;               // keyboard picture
+    std::array<LineControl *, 4> Line6{};     // key lines red, green, blue, magenta
+
+    // Typing edition, frame and foot.
+    QPlainTextEdit *Text2 = nullptr;          // typing pad
+    QPushButton *Command8 = nullptr;          // "剪 切"
+    LineControl *Line1 = nullptr;             // frame: left
+    LineControl *Line2 = nullptr;             //        bottom
+    LineControl *Line3 = nullptr;             //        right
+    LineControl *Line4 = nullptr;             //        between finder and analysis
+    LineControl *Line5 = nullptr;             //        top, right of the tabs
+    std::array<AutoLabel *, 2> Label5{};      // credits
+
+    // Pictures that are never shown themselves.
+    std::array<QPixmap, 2> Image3;            // tab pictures: strokes, pinyin selected
+    QImage Picture11;                         // the glyph picture last loaded
+    QPixmap PictureClip2;                     // root sheet, 25 rows × 10 cells of 18 × 18
+
+    // ---- State --------------------------------------------------------------
+    ProgramData programData; // appDir, readingTable, character lists, data files, rootTable
+    QString finderTable;   // stroke or pinyin table, by finder mode
+    int charIndex = 0;     // code-order index of the query character, -1 when unknown
+    QString finderInput;
+    int exactResume = 1;
+    int prefixResume = 1;
+    bool pickedFlag = false;
+    SavedSettings settings;
+    StringTables strings;
+
+    // Puts the pad's text on the clipboard; false when the clipboard could not
+    // be taken. Replaceable so that a busy clipboard can be simulated.
+    std::function<bool(const QString &)> putOnClipboard;
+
+    // ---- Event handlers -----------------------------------------------------
+    void Form_Load();
+    void Text1_Change();
+    void Text1_Click();
+    void Label3_Click();
+    void Option1_Click(int index);
+    void Option1_MouseUp(int index);
+    void Label2_Click(int index);
+    void Command3_Click(int index);
+    void Command5_Click(int index);
+    void Command6_Click();
+    void Command9_Click(int index);
+    void Label4_Click(int index);
+    void Command8_Click();
+    void Label5_Click(int index);
+
+    // ---- Procedures ---------------------------------------------------------
+    void FinderSearch(const QString &piece);
+    // Sets finderTable, the tab picture and the letter keypad for a finder mode.
+    void ApplyFinderMode(bool pinyinMode);
+    // Candidate label index (1..22) as a copy of the template Label4(0), shown
+    // in Picture3 and connected to Label4_Click; replaces one that exists.
+    AutoLabel *CreateCandidateLabel(int index);
+    void DestroyCandidateLabel(int index);
+    // The about page shipped beside the program, opened by the credits.
+    QString AboutPagePath() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void BuildControls();
+    void BuildFinderArea();
+    void BuildAnalysisArea();
+    void BuildTypingAndFrame();
+    void ConnectEvents();
 };
+
+// The clipboard writer used by the window: empties the clipboard, puts text on
+// it and tells whether the clipboard now holds that text.
+bool PutTextOnClipboard(const QString &text);
 
 } // namespace zu

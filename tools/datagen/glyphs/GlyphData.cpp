@@ -1,25 +1,151 @@
 #include "glyphs/GlyphData.h"
 
+#include "data/GlyphStore.h"
+#include "data/RootTable.h"
+#include "decompose/Decomposer.h"
+#include "decompose/DecompositionReport.h"
+#include "decompose/RootChart.h"
+#include "glyphs/GlyphPicture.h"
+#include "glyphs/GlyphSeeds.h"
+#include "glyphs/KeyboardPicture.h"
+#include "glyphs/RootGlyphs.h"
+#include "glyphs/RootSheet.h"
+#include "glyphs/RootTableFiles.h"
+#include "glyphs/StripColouring.h"
+#include "sources/HanziWriterData.h"
+
+#include <QBuffer>
 #include <QFile>
-#include <QImage>
+#include <QPainter>
+
+#include <cstdio>
+#include <stdexcept>
 
 namespace zu::datagen {
+namespace {
 
-// Placeholder until the glyph step lands: empty files and blank pictures.
-void buildGlyphData(const Inputs &inputs, CharacterSet &)
+void writeFile(const QString &path, const QByteArray &bytes)
 {
-    for (const char *name : {"ppdata.dll", "pppict.dll", "zgdata.dll", "wbtxts.dll"}) {
-        QFile f(inputs.outDir + "/" + name);
-        f.open(QIODevice::WriteOnly);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+QByteArray pngBytes(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        throw std::runtime_error("cannot encode a PNG picture");
+    return bytes;
+}
+
+// The glyph picture with its inks as a palette picture: exact colours, small PNG.
+QImage paletteGlyph(const GlyphPicture &picture)
+{
+    QList<QRgb> palette{qRgb(255, 255, 255)};
+    for (QRgb ink : picture.rootInk)
+        if (!palette.contains(ink | ~RGB_MASK))
+            palette << (ink | ~RGB_MASK);
+    return picture.image.convertToFormat(QImage::Format_Indexed8, palette, Qt::ThresholdDither);
+}
+
+// Previews of the component strip for a few characters, painted from the
+// written records as the program paints them, each row with the character, its
+// coded roots and its full code: reports/strips.png.
+void writeStripPreviews(const Inputs &inputs, const CharacterSet &set,
+                        const QHash<QString, Decomposition> &decompositions, const std::vector<qint32> &offsets)
+{
+    const QString sample = QStringLiteral("国我建这载的中王车");
+    const int label = 72;
+    QImage sheet(label + kStripWidth, int(sample.size()) * (kStripHeight + 1) - 1, QImage::Format_RGB32);
+    sheet.fill(QColor(236, 238, 240));
+    QPainter p(&sheet);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    for (qsizetype i = 0; i < sample.size(); ++i) {
+        const QString ch = sample.mid(i, 1);
+        const int y = int(i) * (kStripHeight + 1);
+        const Decomposition d = decompositions.value(ch);
+        QStringList roots;
+        for (const RootUse &u : d.codedRoots())
+            roots << u.root;
+        const int code = set.codeIndex(ch);
+        p.setPen(Qt::black);
+        p.setFont(rootFont(30));
+        p.drawText(QRect(0, y + 8, label, 44), Qt::AlignCenter, ch);
+        p.setFont(rootFont(14));
+        p.drawText(QRect(0, y + 56, label, 20), Qt::AlignCenter, roots.join(' '));
+        p.setPen(QColor(90, 96, 104));
+        p.drawText(QRect(0, y + 78, label, 20), Qt::AlignCenter, code < 0 ? QString() : set.records[size_t(code)].code1);
+        const std::optional<QImage> picture =
+            LoadGlyphPicture(inputs.outDir + "/" + DataFileNames::glyphs, offsets, set.pinyinIndex(ch));
+        if (!picture || code < 0)
+            continue;
+        p.drawImage(label, y, paintComponentStrip(*picture, set.records[size_t(code)], int(d.coded.size())));
     }
-    QFile report(inputs.reportsDir() + "/decomposition.tsv");
-    report.open(QIODevice::WriteOnly);
-    QImage keyboard(653, 212, QImage::Format_RGB32);
-    keyboard.fill(Qt::white);
-    keyboard.save(inputs.picturesDir() + "/keyboard.png");
-    QImage sheet(180, 450, QImage::Format_RGB32);
-    sheet.fill(Qt::white);
-    sheet.save(inputs.picturesDir() + "/rootsheet.png");
+    p.end();
+    if (!sheet.save(inputs.reportsDir() + "/strips.png"))
+        throw std::runtime_error("cannot write the strip previews");
+}
+
+} // namespace
+
+void buildGlyphData(const Inputs &inputs, CharacterSet &set)
+{
+    const QHash<QString, Decomposition> decompositions = decomposeAll(inputs, set);
+    writeDecompositionReport(inputs, set, decompositions);
+
+    // Glyph pictures and seeds, in pinyin order (the order of pppict.dll).
+    QByteArray store;
+    std::vector<qint32> offsets;
+    int folded = 0;
+    int unreached = 0;
+    for (const QString &ch : set.pinyinOrder) {
+        const std::optional<HanziGlyph> glyph = loadHanziGlyph(inputs.hanziWriterDir(), ch);
+        if (!glyph)
+            throw std::runtime_error("no glyph outlines for " + ch.toStdString());
+        const Decomposition d = decompositions.value(ch);
+        GlyphPicture picture = renderGlyphPicture(*glyph, d);
+        folded += foldStrayPieces(picture, d);
+        unreached += placeSeeds(picture, d, set.records[size_t(set.codeIndex(ch))]);
+        store += pngBytes(paletteGlyph(picture));
+        offsets.push_back(qint32(store.size()));
+    }
+    writeFile(inputs.outDir + "/" + DataFileNames::glyphs, store);
+    QFile offsetFile(inputs.outDir + "/" + DataFileNames::glyphOffsets);
+    if (!offsetFile.open(QIODevice::WriteOnly) || !writeGlyphOffsets(offsetFile, offsets))
+        throw std::runtime_error("cannot write " + offsetFile.fileName().toStdString());
+    std::printf("glyph pictures: %lld bytes; %d stray pixels folded, %d unreached\n", qint64(store.size()), folded,
+                unreached);
+
+    // The root table, in code order.
+    QString table;
+    for (const QString &ch : set.codeOrder)
+        table += rootTableEntry(ch, decompositions.value(ch));
+    const RootFiles files = splitRootTable(table);
+    writeFile(inputs.outDir + "/" + DataFileNames::rootBytes, files.rootBytes);
+    QFile pieces(inputs.outDir + "/" + DataFileNames::textPieces);
+    if (!pieces.open(QIODevice::WriteOnly) || !writeTextPieces(pieces, files.textPieces))
+        throw std::runtime_error("cannot write " + pieces.fileName().toStdString());
+    if (assembleRootTable(files.rootBytes, files.textPieces) != table)
+        throw std::runtime_error("the root files do not assemble into the root table");
+
+    KeyRoots keyRoots;
+    for (const RootChartEntry &e : rootChart()) {
+        QStringList &row = keyRoots[size_t(keyRow(e.key))];
+        while (row.size() <= e.column)
+            row << QString();
+        row[e.column] = e.root;
+        if (!rootFontCovers(e.root))
+            std::printf("root %s has no glyph in the root font\n", qPrintable(e.root));
+    }
+    if (!drawRootSheet(keyRoots).save(inputs.picturesDir() + "/rootsheet.png"))
+        throw std::runtime_error("cannot write the root sheet");
+    if (!drawKeyboard(keyRoots).save(inputs.picturesDir() + "/keyboard.png"))
+        throw std::runtime_error("cannot write the keyboard picture");
+
+    writeStripPreviews(inputs, set, decompositions, offsets);
 }
 
 } // namespace zu::datagen

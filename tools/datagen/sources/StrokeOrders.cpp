@@ -60,6 +60,10 @@ StrokeOrders loadStrokeOrders(const QString &scriptPath)
         }
         orders.letters.insert(ch, m.captured(2));
     }
+    // 皙 lacks the first stroke of its 白 (丿) in cnchar-order: 12 letters for
+    // 13 strokes (析 8, 白 5), where its own 白 and 晰 have it.
+    if (orders.letters.value(QStringLiteral("皙")) == QLatin1String("jfskssjffcjj"))
+        orders.letters.insert(QStringLiteral("皙"), QStringLiteral("jfskssjfsfcjj"));
     if (orders.letters.size() < 1000)
         throw std::runtime_error("no stroke-order table found in " + scriptPath.toStdString());
     return orders;

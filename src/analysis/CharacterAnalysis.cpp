@@ -1,0 +1,78 @@
+#include "analysis/CharacterAnalysis.h"
+
+namespace zu {
+
+QString FirstCharacter(const QString &text)
+{
+    if (text.size() >= 2 && text[0].isHighSurrogate() && text[1].isLowSurrogate())
+        return text.left(2);
+    return text.left(1);
+}
+
+bool HoldsMoreThanOneCharacter(const QString &text)
+{
+    return text.size() > FirstCharacter(text).size();
+}
+
+QString SearchLinkCaption(const QString &c)
+{
+    return QStringLiteral("搜索“") + c + QStringLiteral("”字");
+}
+
+QString ReadingsCaption(const QString &readingTable, const QString &c)
+{
+    // Line ends separate the table's lines; they are nobody's reading.
+    if (c.isEmpty() || c.contains(u'\r') || c.contains(u'\n'))
+        return {};
+    static const QString lineEnd = QStringLiteral("\r\n");
+    QStringList readings;
+    qsizetype at = readingTable.indexOf(c, 0, Qt::CaseSensitive);
+    while (at >= 0 && readings.size() < kMaxReadings) {
+        const qsizetype from = at + c.size();
+        qsizetype end = readingTable.indexOf(lineEnd, from, Qt::CaseSensitive);
+        if (end < 0)
+            end = readingTable.size();
+        readings << readingTable.mid(from, end - from);
+        // The next search starts at the second unit of the reading just taken.
+        at = readingTable.indexOf(c, from + 1, Qt::CaseSensitive);
+    }
+    return readings.join(u' ');
+}
+
+QString ShownCode(const CharRecord &record)
+{
+    QString code;
+    for (int length = 4; length >= 1; --length)
+        for (const QString *field : {&record.code1, &record.code2, &record.code3})
+            if (field->size() == length)
+                code = *field;
+    return code;
+}
+
+int ListedIndex(const QString &list, const QString &c)
+{
+    const int index = ListIndex(list, c);
+    if (!isCharIndex(index) || list[index] == u'\r' || list[index] == u'\n')
+        return -1;
+    return index;
+}
+
+CharacterAnalysis AnalyseCharacter(const ProgramData &data, const QString &c)
+{
+    CharacterAnalysis a;
+    a.character = c;
+    a.linkCaption = SearchLinkCaption(c);
+    a.readings = ReadingsCaption(data.readingTable, c);
+
+    const int index = ListedIndex(data.lists.codeOrder(), c);
+    if (index < 0 || size_t(index) >= data.files.charRecords.size()) {
+        a.shownCode = kNoCode;
+        return a;
+    }
+    a.charIndex = index;
+    a.shownCode = ShownCode(data.files.charRecords[size_t(index)]);
+    a.marks = RootMarks(data.rootTable, c, a.shownCode);
+    return a;
+}
+
+} // namespace zu

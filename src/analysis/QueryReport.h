@@ -1,0 +1,34 @@
+#pragma once
+// The command-line answer for a text: per character its readings, all its Wubi
+// codes (full code first), its roots with their keys and the search address,
+// worked out by the same analysis as the window.
+#include "data/ProgramData.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace zu {
+
+// The whole characters of a text, surrogate pairs kept together.
+QStringList SplitCharacters(const QString &text);
+
+// The distinct non-empty codes of a record: code1 (the full code) first, then
+// code2 and code3 as they come.
+QStringList AllCodes(const CharRecord &record);
+
+struct QueryAnswer {
+    QString text;       // lines for the terminal, each ending in '\n'
+    bool found = false; // the character is one of the 6,764
+};
+
+// The answer for one character, with the search address the window's link
+// would open for it:
+//   中
+//     拼音：zhōnɡ zhònɡ
+//     编码：khk k
+//     拆分：k0(K) h0(H)
+//     搜索：https://…/s?wd=%D6%D0
+// An unknown character gets "编码：无" and "拆分：无", like the window.
+QueryAnswer AnswerQuery(const ProgramData &data, const QString &c, const QString &searchAddress);
+
+} // namespace zu

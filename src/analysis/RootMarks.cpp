@@ -1,0 +1,79 @@
+#include "analysis/RootMarks.h"
+
+#include "analysis/KeyPositions.h"
+#include "glyph/ComponentColouring.h"
+
+namespace zu {
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+// The line of mark n starts below copy n of the strip: 4,380 twips is the
+// middle of copy 0, the copies are 108 pixels apart.
+constexpr int kKeyLineFirstX = 4380;
+constexpr int kKeyLineEndOffset = 240; // from KeyX to the key's middle
+
+bool isRootKey(QChar ch) { return ch >= u'a' && ch <= u'y'; }
+bool isDigit(QChar ch) { return ch >= u'0' && ch <= u'9'; }
+
+} // namespace
+
+QString RootString(const QString &rootTable, const QString &c)
+{
+    if (c.isEmpty())
+        return {};
+    const qsizetype p = rootTable.indexOf(c, 0, Qt::CaseSensitive);
+    if (p < 0)
+        return {};
+    return rootTable.mid(p + c.size(), kRootStringLength);
+}
+
+std::vector<RootMark> MarkRoots(const QString &rootString, const QString &shownCode)
+{
+    std::vector<RootMark> marks;
+    const QString r = rootString.left(kRootStringLength);
+    for (qsizetype i = 0; i < r.size(); ++i) {
+        const QChar ch = r[i];
+        if (isDigit(ch))
+            continue;
+        if (!isRootKey(ch))
+            break;
+        if (i + 1 >= r.size() || !isDigit(r[i + 1]))
+            break;
+        const int n = int(marks.size());
+        RootMark mark;
+        mark.root = r.mid(i, 2);
+        mark.cell = (ch.unicode() - u'a') * kRootSheetColumns + (r[i + 1].unicode() - u'0');
+        mark.key = shownCode.mid(n, 1);
+        mark.line = QLine(kCopyWidth * n * kTwipsPerPixel + kKeyLineFirstX, kKeyLineTop,
+                          KeyX(mark.key) + kKeyLineEndOffset, KeyY(mark.key));
+        marks.push_back(mark);
+        if (int(marks.size()) > shownCode.size() - 1 || int(marks.size()) == kMaxRootMarks)
+            break;
+    }
+    return marks;
+}
+
+std::vector<RootMark> RootMarks(const QString &rootTable, const QString &c, const QString &shownCode)
+{
+    return MarkRoots(RootString(rootTable, c), shownCode);
+}
+
+QRgb KeyLineColour(int mark)
+{
+    static constexpr QRgb colours[kMaxRootMarks] = {
+        qRgb(255, 0, 0), qRgb(0, 128, 0), qRgb(0, 0, 255), qRgb(255, 0, 255)};
+    return colours[qBound(0, mark, kMaxRootMarks - 1)];
+}
+
+QRect RootCellRect(int cell)
+{
+    return QRect((cell % kRootSheetColumns) * kRootCellSize, (cell / kRootSheetColumns) * kRootCellSize,
+                 kRootCellSize, kRootCellSize);
+}
+
+QImage RootPicture(const QImage &rootSheet, int cell)
+{
+    return rootSheet.copy(RootCellRect(cell));
+}
+
+} // namespace zu

@@ -1,0 +1,68 @@
+// The character analysis that runs whenever the query box changes. The work is
+// done by the window-free units of src/analysis; this handler keeps the box at
+// one character and copies their results into the controls.
+#include "ui/MainWindow.h"
+
+#include "analysis/CharacterAnalysis.h"
+#include "analysis/ComponentStrip.h"
+#include "analysis/RootMarks.h"
+#include "glyph/ComponentColouring.h"
+#include "ui/Twips.h"
+
+#include <QLineEdit>
+
+namespace zu {
+
+void MainWindow::Text1_Change()
+{
+    // One whole character (a surrogate pair stays together). Setting the
+    // shorter text runs this handler again at once; this run then goes on with
+    // the same character and leaves the same display.
+    if (HoldsMoreThanOneCharacter(Text1->text()))
+        Text1->setText(FirstCharacter(Text1->text()));
+    // The caret at the start: the next character typed goes in front of this
+    // one, and the step above keeps it, so typing always replaces the shown one.
+    Text1->setCursorPosition(0);
+    const QString c = Text1->text();
+    if (c.isEmpty())
+        return;
+
+    const CharacterAnalysis analysis = AnalyseCharacter(programData, c);
+    Label3->setText(analysis.linkCaption);
+    Label7->setText(analysis.readings);
+    for (int k = 0; k < kMaxRootMarks; ++k) {
+        Image7[k]->hide();
+        Line6[k]->hide();
+    }
+    charIndex = analysis.charIndex;
+    Label8->setText(analysis.shownCode);
+    if (!analysis.known()) {
+        Picture4->clear();
+        return;
+    }
+
+    // Root marks: a picture per root beside "拆分：", a line from below the
+    // root's glyph copy to the key of its code letter.
+    const QImage rootSheet = PictureClip2.toImage();
+    for (size_t n = 0; n < analysis.marks.size(); ++n) {
+        const RootMark &mark = analysis.marks[n];
+        Image7[n]->setPicture(QPixmap::fromImage(RootPicture(rootSheet, mark.cell)));
+        Line6[n]->setLine(QLineF(pxF(mark.line.x1()), pxF(mark.line.y1()), pxF(mark.line.x2()),
+                                 pxF(mark.line.y2())));
+        Image7[n]->show();
+        Line6[n]->show();
+    }
+
+    // Component strip: one copy of the glyph per mark, each coloured before the
+    // next is painted; shown once, when all are done.
+    QImage &strip = Picture4->image();
+    strip.fill(Qt::white);
+    if (const std::optional<QImage> glyph = LoadGlyphPicture(programData, c)) {
+        Picture11 = *glyph;
+        PaintCopies(strip, Picture11, int(analysis.marks.size()),
+                    programData.files.charRecords[size_t(charIndex)]);
+    }
+    Picture4->update();
+}
+
+} // namespace zu

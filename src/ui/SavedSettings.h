@@ -1,0 +1,39 @@
+#pragma once
+// The two choices kept between runs, finder mode and edition, and the address of
+// the online dictionary, in the per-user settings store of application
+// "varerir", group "wbdict".
+#include <QString>
+
+#include <memory>
+
+class QSettings;
+
+namespace zu {
+
+class SavedSettings {
+public:
+    static constexpr const char *kFinderMode = "bihuayes"; // "0" strokes, "1" pinyin
+    static constexpr const char *kEdition = "Teachyes";    // "0" teaching, "1" typing
+    static constexpr const char *kLookupBase = "lookupBase";
+    static constexpr const char *kDefaultLookupBase = "https://hanyu.baidu.com";
+
+    // iniFile empty: the user's own store; otherwise that INI file (tests).
+    explicit SavedSettings(const QString &iniFile = {});
+    ~SavedSettings();
+    SavedSettings(SavedSettings &&) noexcept;
+    SavedSettings &operator=(SavedSettings &&) noexcept;
+
+    // A choice is stored as a number: 0, absent, or anything that is not a
+    // number selects the first meaning; any other number the second.
+    bool choice(const char *key) const;
+    void setChoice(const char *key, int index);
+
+    QString lookupBase() const;
+
+    static bool isSecondMeaning(const QString &stored);
+
+private:
+    std::unique_ptr<QSettings> m_store;
+};
+
+} // namespace zu

@@ -1,0 +1,81 @@
+// The command-line answer over the fixture data.
+#include "FixtureData.h"
+#include "analysis/QueryReport.h"
+
+#include <QTest>
+
+using namespace zu;
+using zu::test::FixtureData;
+
+class QueryReportTest : public QObject {
+    Q_OBJECT
+    FixtureData fixture;
+
+private slots:
+    void initTestCase() { QVERIFY(fixture.ok()); }
+
+    void splitCharacters()
+    {
+        QCOMPARE(SplitCharacters("中国"), QStringList({"中", "国"}));
+        QCOMPARE(SplitCharacters("中😀国"), QStringList({"中", "😀", "国"}));
+        QCOMPARE(SplitCharacters(""), QStringList());
+    }
+
+    void allCodes()
+    {
+        CharRecord r;
+        r.code1 = "lgyi";
+        r.code2 = "l";
+        r.code3 = "l";
+        QCOMPARE(AllCodes(r), QStringList({"lgyi", "l"}));
+        r.code1.clear();
+        r.code3 = "lg";
+        QCOMPARE(AllCodes(r), QStringList({"l", "lg"}));
+    }
+
+    void knownCharacter()
+    {
+        const QueryAnswer a = AnswerQuery(fixture.data(), "国", "https://example.org/s?wd=%B9%FA");
+        QVERIFY(a.found);
+        const QStringList lines = a.text.split('\n');
+        QCOMPARE(lines.value(0), "国");
+        QCOMPARE(lines.value(1), "  拼音：");
+        QCOMPARE(lines.value(2), "  编码：lgyi l lg");
+        // The roots of the full code, each with its key, not just the one
+        // mark that the one-letter code shows in the window.
+        QCOMPARE(lines.value(3), "  拆分：l0(L) g0(G) y0(Y)");
+        QCOMPARE(lines.value(4), "  搜索：https://example.org/s?wd=%B9%FA");
+        QCOMPARE(lines.size(), 6); // ends in a line end
+    }
+
+    void unknownCharacter_data()
+    {
+        QTest::addColumn<QString>("c");
+        QTest::addColumn<QString>("readings");
+        QTest::newRow("traditional") << "國" << "ɡuó";
+        QTest::newRow("comma") << "，" << "";
+        QTest::newRow("emoji") << "😀" << "";
+    }
+    void unknownCharacter()
+    {
+        QFETCH(QString, c);
+        QFETCH(QString, readings);
+        const QueryAnswer a = AnswerQuery(fixture.data(), c, "address");
+        QVERIFY(!a.found);
+        const QStringList lines = a.text.split('\n');
+        QCOMPARE(lines.value(0), c);
+        QCOMPARE(lines.value(1), "  拼音：" + readings);
+        QCOMPARE(lines.value(2), "  编码：无");
+        QCOMPARE(lines.value(3), "  拆分：无");
+    }
+
+    void knownCharacterWithoutRoots()
+    {
+        const QueryAnswer a = AnswerQuery(fixture.data(), "辛", "address");
+        QVERIFY(a.found);
+        QCOMPARE(a.text.split('\n').value(3), "  拆分：无");
+    }
+};
+
+QTEST_APPLESS_MAIN(QueryReportTest)
+#include "tst_queryreport.moc"

@@ -1,0 +1,115 @@
+// The analysis over the compiled tables and data files in the build folder.
+#include "analysis/CharacterAnalysis.h"
+#include "analysis/ComponentStrip.h"
+#include "data/ProgramData.h"
+#include "data/StringTables.h"
+#include "glyph/ComponentColouring.h"
+
+#include <QTest>
+
+using namespace zu;
+
+namespace {
+
+int countColour(const QImage &strip, QRgb colour, int copy)
+{
+    int count = 0;
+    for (int y = 0; y < strip.height(); ++y)
+        for (int x = 108 * copy; x < 108 * copy + 108; ++x)
+            count += strip.pixel(x, y) == colour;
+    return count;
+}
+
+} // namespace
+
+class RealDataTest : public QObject {
+    Q_OBJECT
+    ProgramData data;
+
+private slots:
+    void initTestCase()
+    {
+        data = ProgramData::load(StringTables::fromDirectory(ZU_BUILD_DIR "/strings"), ZU_BUILD_DIR "/");
+        QCOMPARE(data.lists.codeOrder().size(), 6766);
+        QVERIFY(!data.rootTable.isEmpty());
+    }
+
+    void zhong()
+    {
+        const CharacterAnalysis a = AnalyseCharacter(data, "中");
+        QCOMPARE(a.readings, "zhōnɡ zhònɡ");
+        QCOMPARE(a.shownCode, "k"); // a first-level simple code
+        QCOMPARE(a.charIndex, data.lists.CodeOrderIndex("中"));
+        QCOMPARE(a.marks.size(), size_t(1));
+        QCOMPARE(a.marks[0].key, "k");
+        QCOMPARE(a.marks[0].root.left(1), "k"); // 口, the first root, sits on k
+        QCOMPARE(a.marks[0].line, QLine(4380, 4560, 8340, 6150));
+    }
+
+    void fullCodeMarksEveryRoot()
+    {
+        // 国 is shown with its one-letter code and so one mark; its full code
+        // lgyi has a root for each of its first three letters.
+        const CharacterAnalysis a = AnalyseCharacter(data, "国");
+        QCOMPARE(a.shownCode, "l");
+        QCOMPARE(a.marks.size(), size_t(1));
+        const std::vector<RootMark> full = RootMarks(data.rootTable, "国", "lgyi");
+        QCOMPARE(full.size(), size_t(3));
+        for (size_t k = 0; k < full.size(); ++k)
+            QCOMPARE(full[k].root.left(1), QString("lgy").mid(qsizetype(k), 1));
+    }
+
+    void rong()
+    {
+        const CharacterAnalysis a = AnalyseCharacter(data, "镕");
+        QCOMPARE(a.charIndex, 5353);
+        QCOMPARE(a.readings, "rónɡ");
+        QVERIFY(a.known());
+        QCOMPARE(a.shownCode.size(), 4);
+        QCOMPARE(a.marks.size(), size_t(4));
+    }
+
+    void notAmongTheKnownCharacters_data()
+    {
+        QTest::addColumn<QString>("c");
+        QTest::addColumn<bool>("hasReadings");
+        QTest::newRow("traditional form") << "錒" << true;
+        QTest::newRow("full-width comma") << "，" << false;
+        QTest::newRow("emoji") << "😀" << false;
+        QTest::newRow("line feed") << "\n" << false;
+    }
+    void notAmongTheKnownCharacters()
+    {
+        QFETCH(QString, c);
+        QFETCH(bool, hasReadings);
+        const CharacterAnalysis a = AnalyseCharacter(data, c);
+        QCOMPARE(a.shownCode, "无");
+        QCOMPARE(a.charIndex, -1);
+        QVERIFY(a.marks.empty());
+        QCOMPARE(!a.readings.isEmpty(), hasReadings);
+    }
+
+    void stripOfRong()
+    {
+        const CharacterAnalysis a = AnalyseCharacter(data, "镕");
+        QImage strip = BlankStrip();
+        QVERIFY(PaintComponentStrip(strip, data, a));
+        // Copy k shows one root in green and, from copy 1 on, earlier ones in grey.
+        for (int k = 0; k < 4; ++k) {
+            QVERIFY2(countColour(strip, kHighlightColour, k) > 0, qPrintable(QString::number(k)));
+            QCOMPARE(countColour(strip, kEarlierRootColour, k) > 0, k > 0);
+        }
+    }
+
+    void everyKnownCharacterHasAGlyph()
+    {
+        const QString list = data.lists.codeOrder();
+        int missing = 0;
+        for (int i = 0; i < 6764; ++i)
+            missing += !LoadGlyphPicture(data, list.mid(i, 1)).has_value();
+        QCOMPARE(missing, 0);
+    }
+};
+
+QTEST_MAIN(RealDataTest)
+#include "tst_realdata.moc"

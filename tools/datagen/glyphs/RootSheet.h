@@ -1,0 +1,20 @@
+#pragma once
+// The root sheet: 180 x 450 pixels in 16 grey levels, 25 rows (keys a..y) of 10
+// cells of 18 x 18 pixels; the cell of row r, column c shows root c of key
+// 'a' + r in black on white; unused cells stay white. The window cuts the
+// picture of a root mark out of it.
+#include "glyphs/KeyRoots.h"
+
+#include <QImage>
+
+namespace zu::datagen {
+
+constexpr int kRootCell = 18;
+
+// Throws std::runtime_error when a key has more roots than columns.
+QImage drawRootSheet(const KeyRoots &roots);
+
+// The picture reduced to 16 grey levels (an indexed picture with a grey palette).
+QImage toSixteenGreys(const QImage &picture);
+
+} // namespace zu::datagen
