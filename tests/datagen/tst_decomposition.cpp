@@ -9,6 +9,7 @@
 #include "data/Gbk.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -176,6 +177,45 @@ private slots:
                 QVERIFY2(reportLine(ch, full, full, d).section('\t', 6).contains(QStringLiteral("code")),
                          qPrintable(ch));
         }
+    }
+
+    // decomposeAll covers every character of the set; the report has the
+    // header and one line per character in code order, with the strokes of
+    // each coded root.
+    void decomposeAllAndReport()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        Inputs in = testInputs();
+        in.outDir = dir.path();
+        QDir().mkpath(in.reportsDir());
+        CharacterSet set;
+        set.codeOrder = QStringList{QStringLiteral("国"), QStringLiteral("我"), QStringLiteral("王")};
+        const QHash<QString, Decomposition> all = decomposeAll(in, set);
+        QCOMPARE(all.size(), 3);
+        writeDecompositionReport(in, set, all);
+        QFile f(in.reportsDir() + "/decomposition.tsv");
+        QVERIFY(f.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines[0], QStringLiteral("char\tfull_code\tshown_code\troots\troot_string\tstrokes\tflag"));
+        QCOMPARE(lines[1], QStringLiteral("国\tlgyi\tl\t囗 王 丶\tl2g0y6\t0,1,7/2,3,4,5/6\t"));
+        QCOMPARE(lines[2].section('\t', 0, 5), QStringLiteral("我\ttrnt\tq\t丿 扌 乙 丿\tt3r2n1t3\t0/1,2,3/4/5"));
+        QCOMPARE(lines[3].section('\t', 0, 5), QStringLiteral("王\tgggg\tggg\t王\tg0\t0,1,2,3"));
+    }
+
+    // A decomposition that misses the code says so in the flag column.
+    void reportFlagsCodeMisses()
+    {
+        Decomposition d;
+        d.roots << RootUse{QStringLiteral("口"), 'k', 0, {0, 1, 2}} << RootUse{QStringLiteral("丨"), 'h', 7, {3}};
+        d.coded = {0, 1};
+        d.code = QStringLiteral("khd");
+        const QString line = reportLine(QStringLiteral("中"), QStringLiteral("khk"), QStringLiteral("k"), d);
+        QCOMPARE(line.section('\t', 6), QStringLiteral("code khd: "));
+        d.code = QStringLiteral("khk");
+        QCOMPARE(reportLine(QStringLiteral("中"), QStringLiteral("khk"), QStringLiteral("k"), d).section('\t', 6),
+                 QString());
     }
 
 private:

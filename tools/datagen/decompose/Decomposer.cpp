@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <thread>
+#include <vector>
 
 namespace zu::datagen {
 
@@ -36,6 +38,9 @@ struct Form {
     QChar last;      // the identification code's last stroke, when not the last written
     int penalty = 0;
     int pieces = 0;  // separate pieces of the form's own glyph; 0 when unknown
+    // The form's own glyph as a normalised shape, for its first pattern when
+    // hanzi-writer-data draws the form with as many strokes; empty otherwise.
+    QList<QList<QPointF>> shape;
     // A compound (非): its roots, each a form of its own with the compound's
     // strokes (0-based within the compound) that belong to it.
     QList<QPair<int, QList<int>>> parts;
@@ -48,7 +53,7 @@ int knownPieces(const QString &text)
     static const QHash<QString, int> pieces = {
         {"丷", 2}, {"冫", 2}, {"氵", 3}, {"〢", 2}, {"刂", 2}, {"〣", 3}, {"灬", 4}, {"⺌", 3}, {"⺍", 3},
         {"彡", 3}, {"忄", 2}, {"阝", 1}, {"卩", 1}, {"讠", 2}, {"亠", 1}, {"宀", 2}, {"冖", 1}, {"辶", 2},
-        {"廴", 1}, {"礻", 2}, {"衤", 2}, {"钅", 2}, {"犭", 2}, {"扌", 1}, {"纟", 2}, {"亻", 1}, {"艹", 1},
+        {"廴", 1}, {"礻", 2}, {"衤", 2}, {"钅", 2}, {"犭", 1}, {"扌", 1}, {"纟", 2}, {"亻", 1}, {"艹", 1},
         {"卄", 1}, {"龶", 1}, {"⺊", 1}, {"𠂉", 1}, {"⺈", 1}, {"勹", 1}, {"𧘇", 2}, {"爫", 4}, {"⺮", 4},
         {"龸", 3}, {"癶", 3}, {"疒", 2}, {"䒑", 2}, {"⺧", 1}, {"龵", 1}, {"覀", 1}, {"𠂇", 1}, {"ナ", 1},
         {"⺗", 4}, {"罒", 1}, {"氺", 3}, {"⻗", 4}, {"龰", 2}, {"主", 2}, {"𩵋", 1}, {"𠂆", 1}, {"⺁", 1},
@@ -68,14 +73,16 @@ const FormTable &formTable(const QString &glyphDir)
         for (const RootChartEntry &e : rootChart()) {
             for (const RootForm &rf : e.forms) {
                 int pieces = knownPieces(rf.text);
-                if (pieces == 0) {
-                    if (const auto g = loadHanziGlyph(glyphDir, rf.text)) {
-                        const GlyphGeometry geo = glyphGeometry(*g);
-                        QList<int> all;
-                        for (int i = 0; i < geo.strokeCount(); ++i)
-                            all << i;
+                QList<QList<QPointF>> shape;
+                if (const auto g = loadHanziGlyph(glyphDir, rf.text)) {
+                    const GlyphGeometry geo = glyphGeometry(*g);
+                    QList<int> all;
+                    for (int i = 0; i < geo.strokeCount(); ++i)
+                        all << i;
+                    if (pieces == 0)
                         pieces = geo.pieces(all);
-                    }
+                    if (geo.strokeCount() == parsePattern(rf.patterns.first()).classes().size())
+                        shape = normalizedShape(geo.medians);
                 }
                 for (const QString &p : rf.patterns) {
                     const PatternSpec spec = parsePattern(p);
@@ -88,6 +95,8 @@ const FormTable &formTable(const QString &glyphDir)
                     f.post = spec.post;
                     f.letters = spec.letters;
                     f.last = spec.last;
+                    if (&p == &rf.patterns.first())
+                        f.shape = shape;
                     t.byFirstClass[f.pre[0]] << int(t.forms.size());
                     t.forms << f;
                 }
@@ -161,6 +170,11 @@ QList<QChar> lastStrokeClasses(const Context &c, const Split &split)
     if (!last->form->last.isNull())
         return {last->form->last};
     QList<QChar> out{c.classes[*std::max_element(last->positions.begin(), last->positions.end())]};
+    // An enclosing root that closes the character (母's last dot) may name it.
+    const int end = int(c.classes.size()) - 1;
+    for (const Placed &p : split)
+        if (!p.form->post.isEmpty() && p.positions.contains(end))
+            out << c.classes[end];
     for (const RootForm &rf : last->form->entry->forms)
         if (rf.text == last->form->text)
             out << parsePattern(rf.patterns.first()).classes().back();
@@ -288,47 +302,62 @@ bool search(Context &c, quint64 mask, Split &split)
     return any;
 }
 
-// The shape of a two- or three-root character as the glyph shows it.
+// The shape of a two- or three-root character as the glyph shows it: left-right
+// or top-bottom when the roots fall into two groups side by side or one above
+// the other (touching allowed: 能散不连); otherwise mixed, as are two roots
+// that cross, a single stroke joined to a root (天 自) and enclosures.
 Shape estimateShape(const Context &c, const Split &split)
 {
     const GlyphGeometry &g = c.geometry;
     QList<QList<int>> roots;
     for (const Placed &p : split)
         roots << strokesOf(c, p);
-    for (int a = 0; a < roots.size(); ++a)
-        for (int b = a + 1; b < roots.size(); ++b) {
-            const Contact k = g.contactBetween(roots[a], roots[b]);
-            if (k == Contact::Cross)
-                return Shape::Other;
-            // A single stroke joined to a root makes one mixed piece.
-            if (k == Contact::Touch && (roots[a].size() == 1 || roots[b].size() == 1))
-                return Shape::Other;
-        }
-    for (const Placed &p : split)
-        if (!p.form->post.isEmpty() || isFlowRoot(p))
-            return Shape::Other;
-    auto rest = [&](int from, int to) {
-        QList<int> s;
-        for (int k = from; k < to; ++k)
-            s += roots[k];
-        return s;
-    };
-    // y grows upwards in the glyph box.
-    auto layout = [&](const QRectF &a, const QRectF &b) -> std::optional<Shape> {
-        const double tol = 40;
-        if (a.right() <= b.left() + tol)
-            return Shape::LeftRight;
-        if (a.top() >= b.bottom() - tol)
-            return Shape::TopBottom;
-        return std::nullopt;
-    };
     const int k = int(roots.size());
-    if (auto s = layout(g.box(roots[0]), g.box(rest(1, k))))
-        return *s;
-    if (auto s = layout(g.box(rest(0, k - 1)), g.box(roots[k - 1])))
-        return *s;
+    // Enclosed by 辶 廴 or by a root around all the others (国 区).
+    QList<int> all;
+    for (const QList<int> &r : roots)
+        all += r;
+    for (int i = 0; i < k; ++i) {
+        if (isFlowRoot(split[i]))
+            return Shape::Other;
+        if (!split[i].form->post.isEmpty() && g.box(roots[i]).adjusted(-30, -30, 30, 30).contains(g.box(all)))
+            return Shape::Other;
+    }
+    if (k == 2) {
+        const Contact contact = g.contactBetween(roots[0], roots[1]);
+        if (contact == Contact::Cross)
+            return Shape::Other;
+        if (contact == Contact::Touch && (roots[0].size() == 1 || roots[1].size() == 1))
+            return Shape::Other;
+    }
+    // How much of the narrower of two spans the other covers.
+    auto overlap = [](double a0, double a1, double b0, double b1) {
+        const double common = std::min(a1, b1) - std::max(a0, b0);
+        const double narrower = std::max(std::min(a1 - a0, b1 - b0), 1.0);
+        return std::max(common, 0.0) / narrower;
+    };
+    for (int p = 1; p < k; ++p) {
+        QList<int> first, second;
+        for (int i = 0; i < k; ++i)
+            (i < p ? first : second) += roots[i];
+        const QRectF a = g.box(first), b = g.box(second);
+        if (g.contactBetween(first, second) == Contact::Cross)
+            continue;
+        // y grows upwards: top() is a box's lowest point, bottom() its highest.
+        if (a.center().x() < b.center().x() && overlap(a.left(), a.right(), b.left(), b.right()) < 0.4)
+            return Shape::LeftRight;
+        if (a.center().y() > b.center().y() && overlap(a.top(), a.bottom(), b.top(), b.bottom()) < 0.4)
+            return Shape::TopBottom;
+    }
     return Shape::Other;
 }
+
+// How much a root's likeness to its form's own glyph counts: a poor likeness
+// (distance 0.3) costs about a crossing.
+constexpr double kShapeWeight = 1.0;
+constexpr double kUnknownLikeness = 0.12;
+// What taking a cell's variant (曰 for 日, ⺝ for 月) rather than its root costs.
+constexpr double kVariantCost = 0.3;
 
 // Forms of one key whose strokes are of the same classes but lie differently:
 // 土 has the longer lower stroke, 士 the longer upper one; 龶's vertical rises
@@ -338,6 +367,14 @@ double formShapeCost(const Context &c, const Placed &p)
 {
     const GlyphGeometry &g = c.geometry;
     const QString &t = p.form->text;
+    // A form without a glyph of its own counts as a fair likeness.
+    double cost = kShapeWeight * kUnknownLikeness;
+    if (!p.form->shape.isEmpty() && p.form->post.isEmpty() && p.form->parts.isEmpty()) {
+        QList<QList<QPointF>> mine;
+        for (int pos : p.positions)
+            mine << g.medians[c.strokeAt[pos]];
+        cost = kShapeWeight * shapeDistance(normalizedShape(mine), p.form->shape);
+    }
     QList<int> horizontals, others;
     for (int pos : p.positions)
         (c.classes[pos] == 'g' ? horizontals : others) << c.strokeAt[pos];
@@ -349,20 +386,20 @@ double formShapeCost(const Context &c, const Placed &p)
     if ((t == QStringLiteral("土") || t == QStringLiteral("士")) && horizontals.size() == 2) {
         const QList<int> h = byHeight(horizontals);
         const bool topLonger = g.length(h[0]) > g.length(h[1]);
-        return topLonger == (t == QStringLiteral("士")) ? 0 : 1;
+        return cost + (topLonger == (t == QStringLiteral("士")) ? 0 : 1);
     }
     if ((t == QStringLiteral("王") || t == QStringLiteral("龶")) && horizontals.size() == 3 && others.size() == 1) {
         const int top = byHeight(horizontals).first();
         const bool rises = g.boxes[others[0]].bottom() > y(top) + 40;
-        return rises == (t == QStringLiteral("龶")) ? 0 : 1;
+        return cost + (rises == (t == QStringLiteral("龶")) ? 0 : 1);
     }
     if ((t == QStringLiteral("厂") || t == QStringLiteral("𠂇") || t == QStringLiteral("ナ")) && horizontals.size() == 1
         && others.size() == 1) {
         const QPointF start = g.medians[others[0]].first();
         const bool above = start.y() > y(horizontals[0]) + 40;
-        return above == (t != QStringLiteral("厂")) ? 0 : 1;
+        return cost + (above == (t != QStringLiteral("厂")) ? 0 : 1);
     }
-    return 0;
+    return cost;
 }
 
 // What one root more than the fewest costs: more than a crossing, less than a
@@ -384,6 +421,9 @@ Scored scoreSplit(const Context &c, const Split &split)
     for (int a = 0; a < roots.size(); ++a) {
         const Form &f = *split[a].form;
         s.score += f.penalty + formShapeCost(c, split[a]);
+        // A cell's variant only where the glyph clearly shows it.
+        if (f.text != f.entry->root)
+            s.score += kVariantCost;
         if (!f.letters.isEmpty()) {
             QString seen;
             for (int pos : split[a].positions)
@@ -471,25 +511,44 @@ Decomposer::Decomposer(const Inputs &inputs)
 Decomposition Decomposer::decompose(const QString &ch) const
 {
     Decomposition d;
-    const QString letters = m_orders.letters.value(ch);
+    QString letters = m_orders.letters.value(ch);
+    QString sourceNote;
     const auto glyph = loadHanziGlyph(m_glyphDir, ch);
     Context c;
     c.code = m_dictionary.fullCode(ch);
-    if (!glyph || letters.isEmpty() || c.code.isEmpty()) {
-        d.flag = QStringLiteral("no glyph, stroke order or code");
+    if (!glyph || c.code.isEmpty()) {
+        d.flag = QStringLiteral("no glyph or no code");
         return d;
     }
     c.table = &formTable(m_glyphDir);
     c.geometry = glyphGeometry(*glyph);
     c.classes = classTextToLetters(m_orders.classes(ch));
+    if (!letters.isEmpty() && c.classes.size() != glyph->strokes.size()) {
+        sourceNote = QStringLiteral("cnchar-order has %1 strokes, the glyph %2").arg(c.classes.size()).arg(glyph->strokes.size());
+        letters.clear();
+        c.classes.clear();
+    }
+    if (letters.isEmpty()) {
+        // Not in cnchar-order (mostly radicals such as 氵 饣): classes from the
+        // shapes of the strokes, no stroke kinds.
+        // A root of the chart written alone takes the chart's own pattern.
+        if (const RootChartEntry *e = findRoot(ch)) {
+            for (const RootForm &rf : e->forms)
+                if (rf.text == ch && c.classes.isEmpty()) {
+                    const QString own = parsePattern(rf.patterns.first()).classes();
+                    if (own.size() == glyph->strokes.size())
+                        c.classes = own;
+                }
+        }
+        if (c.classes.isEmpty())
+            for (const QList<QPointF> &m : c.geometry.medians)
+                c.classes += strokeClassOfMedian(m);
+        letters = QString(c.classes.size(), ' ');
+        sourceNote += (sourceNote.isEmpty() ? QString() : QStringLiteral(", ")) + QStringLiteral("stroke classes from the glyph");
+    }
     c.letters = letters;
     for (int i = 0; i < c.classes.size(); ++i)
         c.strokeAt << i;
-    if (c.classes.size() != glyph->strokes.size()) {
-        d.flag = QStringLiteral("stroke counts differ: %1 classes, %2 glyph strokes")
-                     .arg(c.classes.size()).arg(glyph->strokes.size());
-        return d;
-    }
     if (c.classes.size() > 60) {
         d.flag = QStringLiteral("too many strokes");
         return d;
@@ -502,8 +561,10 @@ Decomposition Decomposer::decompose(const QString &ch) const
         std::swap(c.strokeAt[n - 1], c.strokeAt[n - 2]);
     }
 
-    if (auto whole = wholeCharacter(ch, c))
+    if (auto whole = wholeCharacter(ch, c)) {
+        whole->flag = sourceNote;
         return *whole;
+    }
 
     const int n = int(c.classes.size());
     const int minRoots = c.code.size() == 3 ? 2 : 3;
@@ -522,7 +583,7 @@ Decomposition Decomposer::decompose(const QString &ch) const
     const bool fallback = c.found.isEmpty();
     if (fallback) {
         c.keysFree = true;
-        for (int k = 2; k <= n && c.found.isEmpty(); ++k) {
+        for (int k = 1; k <= n && c.found.isEmpty(); ++k) {
             c.maxRoots = k;
             c.dead.clear();
             Split split;
@@ -530,12 +591,22 @@ Decomposition Decomposer::decompose(const QString &ch) const
         }
     }
 
+    if (c.found.isEmpty()) {
+        d.flag = QStringLiteral("no split at all");
+        return d;
+    }
     const Split *best = nullptr;
     Scored bestScore;
     for (const Split &s : c.found) {
         Scored sc = scoreSplit(c, s);
         if (!fallback)
             sc.score += kExtraRootCost * (s.size() - fewest);
+        if (qEnvironmentVariableIsSet("ZU_DECOMPOSE_DEBUG")) {
+            QStringList parts;
+            for (const Placed &p : s)
+                parts << p.form->text;
+            qInfo("%s %.3f %s", qPrintable(ch), sc.score, qPrintable(parts.join(' ')));
+        }
         if (!best || sc.score < bestScore.score) {
             best = &s;
             bestScore = sc;
@@ -560,16 +631,31 @@ Decomposition Decomposer::decompose(const QString &ch) const
         const int shape = fallback ? int(estimateShape(c, *best)) : positionOfKey(said);
         d.code += identificationKey(zone, Shape(shape));
     }
-    d.flag = fallback ? QStringLiteral("no split gives the code; the fewest roots shown") : bestScore.note;
+    QStringList notes{sourceNote,
+                      fallback ? QStringLiteral("no split gives the code; the fewest roots shown") : bestScore.note};
+    notes.removeAll(QString());
+    d.flag = notes.join(QStringLiteral("; "));
     return d;
 }
 
 QHash<QString, Decomposition> decomposeAll(const Inputs &inputs, const CharacterSet &set)
 {
     const Decomposer decomposer(inputs);
+    // Characters are independent: split the list among the machine's cores.
+    const int n = int(set.codeOrder.size());
+    const int workers = std::clamp(int(std::thread::hardware_concurrency()), 1, 4);
+    std::vector<Decomposition> results(size_t(n), Decomposition{});
+    std::vector<std::thread> threads;
+    for (int w = 0; w < workers; ++w)
+        threads.emplace_back([&, w] {
+            for (int i = w; i < n; i += workers)
+                results[size_t(i)] = decomposer.decompose(set.codeOrder[i]);
+        });
+    for (std::thread &t : threads)
+        t.join();
     QHash<QString, Decomposition> out;
-    for (const QString &ch : set.codeOrder)
-        out.insert(ch, decomposer.decompose(ch));
+    for (int i = 0; i < n; ++i)
+        out.insert(set.codeOrder[i], results[size_t(i)]);
     return out;
 }
 

@@ -25,7 +25,7 @@ QString reportLine(const QString &ch, const QString &fullCode, const QString &sh
         strokes << s.join(',');
     }
     QString flag = d.flag;
-    if (!d.roots.isEmpty() && d.code != fullCode)
+    if (d.code != fullCode)
         flag = QStringLiteral("code %1: %2").arg(d.code.isEmpty() ? QStringLiteral("none") : d.code, flag);
     flag.replace('\t', ' ');
     return QStringList{ch, fullCode, shownCode, roots.join(' '), rootString.join(QString()),

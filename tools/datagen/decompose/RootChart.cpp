@@ -19,32 +19,32 @@ struct ChartRow {
 const QList<ChartRow> &chartRows()
 {
     static const QList<ChartRow> rows = {
-        {'a', {"工=ghg/gh*g", "戈!=gnty/g*nty/gnyt/g*nyt", "弋!=gny/g*ny", "艹=ghh 卄=ghh", "廾=gth", "廿=ghhg",
+        {'a', {"工=ghg/gh*g", "戈!=gnty/g*nty/gnyt/g*nyt", "弋!=gny/g*ny", "艹=ghh/hghh? 卄=ghh", "廾=gth", "廿=ghhg",
                "匚=g*n/gn?", "七!=gn"}},
-        {'b', {"子=nhg 孑=nhg", "耳!=ghhggg", "了!=nh:eg", "也!=nhn", "凵=nh:bf", "阝=nh:wf", "卩=nh:rf",
+        {'b', {"子=nhg 孑=nhg", "耳!=ghhggg", "了!=nh:eg", "也!=nhn:rfu", "凵=nh:bf", "阝=nh:wf", "卩=nh:rf",
                "㔾=nhn/nn"}},
-        {'c', {"又=ny:el/nyy?", "巴!=nhgn", "马!=nng", "厶=ny:nk/ny"}},
+        {'c', {"又=ny:el/nyy?", "巴!=nhgn", "马!=nng", "厶=ny:nk"}},
         {'d', {"大=gty", "犬!=gtyy", "三!=ggg", "古!=ghhng", "石!=gthng", "厂!=gt/g*t?", "𠂇=gt ナ=gt",
-               "𡗗=ggh/ggt", "镸=ghggg"}},
-        {'e', {"月=tngg/hngg ⺝=tngg", "彡!=ttt", "乃!=tn/nt", "用!=tnggh", "豕!=gtnttty", "𧰨=tnttty/ntt?",
-               "𧘇=tnty/nty/gnty?", "爫=tyyt", "舟=nygy"}},
+               "𡗗=ggh/ggt", "镸=ghggg/ghgggny"}},
+        {'e', {"月=tngg/hngg ⺝=tngg", "彡!=ttt", "乃!=tn/nt", "用!=tnggh/hnggh?", "豕!=gtnttty/gtntt*ty?", "𧰨=tnttty/ntt?",
+               "𧘇=tnty/nty/gnty?", "爫=tyyt", "舟=tnygy"}},
         {'f', {"土=ghg/hgg", "士=ghg", "二!=gg", "干!=ggh", "十!=gh/hg", "寸!=ghy", "雨!=ghnhyyyy",
                "⻗=gynhyyyy", "革=hnggh"}},
         {'g', {"王=gghg", "龶=gghg", "五!=ghng", "戋!=ggnty/ggnyt", "一=g"}},
         {'h', {"目=hnggg 且=hngggg", "上!=hgg", "止!=hghg/hgn?/hhgg?", "卜!=hy", "⺊=hg", "虍=hgnt 皮=nth",
                "龰=hgty", "丨=h"}},
-        {'i', {"水=hnty/nty?", "氵=yyg", "氺=hygty/ygty?", "小!=hty/thy/htt?", "⺌=hyt/hytg", "⺍=yyt 龸=yytg"}},
-        {'j', {"日=hngg 曰=hngg", "早!=hngggh", "虫!=hnghgy", "刂=hh/ht?", "〢=hh/th?"}},
+        {'i', {"水=hnty/nty?", "氵=yyg", "氺=hygty/ygty?/httty?/hygyy?", "小!=hty/thy/htt?", "⺌=hyt/hytg", "⺍=yyt 龸=yytg"}},
+        {'j', {"日=hngg/hnhg? 曰=hngg", "早!=hngggh", "虫!=hnghgy", "刂=hh/ht?", "〢=hh/th?"}},
         {'k', {"口=hng", "川!=thh 〣=hhh"}},
         {'l', {"田=hnghg", "甲!=hnggh", "囗=hn*g", "四!=hntng/hnytg?/hnhytg?", "皿!=hnhhg 罒=hnhhg",
                "车!=gngh/gnhg", "力!=nt>n/tn>n?"}},
         {'m', {"山=hnh", "由!=hnghg/hnhgg", "贝!=hnty", "冂=hn", "几!=tn", "冎=hnnyn"}},
-        {'n', {"已=ngn 己=ngn 巳=ngn", "乙=n", "尸!=ngt/nhgt?", "心!=ynyy/yny*y", "忄=yyh", "⺗=hyyy", "羽!=nygnyg",
+        {'n', {"已=ngn 己=ngn 巳=ngn", "乙=n", "尸!=ngt/nhgt?", "心!=ynyy/yny*y", "忄=yyh/yhy?", "⺗=hyyy", "羽!=nygnyg",
                "コ=ng", "乚=ny>n?"}},
         {'o', {"火=ytty", "灬=yyyy", "米!=ytghty", "业=hhyt/hhty/thty?"}},
         {'p', {"之=yny:kel", "宀=yyn", "冖=yn", "辶=yny:kal", "廴=ny:al", "礻=ynh", "衤=ynht"}},
-        {'q', {"金=tygghytg", "钅=tgggn", "勹=tn/nt?", "⺈=tn", "𩵋=tnhnghg", "犭=tn", "乂=ty", "儿!=tn/thn?",
-               "夕!=tny/tnyy?", "𠂆=tn"}},
+        {'q', {"金=tygghytg", "钅=tgggn", "勹=tn:sr/nt?", "⺈=tn:se", "𩵋=tnhnghg", "犭=tn:st", "乂=ty", "儿!=tn:su/thn?",
+               "夕!=tny/tnyy?", "𠂆=tn:sh"}},
         {'r', {"白=thngg", "手!=tggh", "扌=ghg", "龵=tggt", "斤!=ttgh ⺁=tt 丘=thgh", "⺧=tgg"}},
         {'s', {"木=ghty", "丁!=gh/g*h", "西!=ghntng", "覀=ghnhhg"}},
         {'t', {"禾=tghty/gghty?", "竹!=tghtgh", "⺮=tgytgy", "丿=t", "彳=tth", "攵=tgty", "夂=tny", "𠂉=tg"}},
@@ -52,7 +52,7 @@ const QList<ChartRow> &chartRows()
                "丷=yt/ty?", "䒑=ytg", "丬=ygh/hgg"}},
         {'v', {"女=ntg", "刀!=nt>n/n*t?>n", "九!=tn>n", "臼!=thgngg", "彐!=ngg/gngg?", "巛!=nnn"}},
         {'w', {"人=ty", "亻=th", "八!=ty/yy?", "癶=nytty", "祭=tnyyny"}},
-        {'x', {"纟=nng", "幺!=nny", "弓!=ngn", "匕!=tn/gn/nt?", "毋=nn/nny*y/nnygy? 龙=nty>n"}},
+        {'x', {"纟=nng", "幺!=nny", "弓!=ngn", "匕!=tn/gn/nt?", "⺟=nn 龙=nty>n"}},
         {'y', {"言=yggghng", "讠=yn", "文!=ygty", "方!=ygnt>n", "广!=ygt", "亠=yg 亠=yghng", "丶=y ㇏=y",
                "主=yggghg"}},
     };
@@ -64,7 +64,7 @@ const QHash<QString, QPair<QString, QList<int>>> &samples()
 {
     static const QHash<QString, QPair<QString, QList<int>>> s = {
         {"革", {"革", {4, 5, 6, 7, 8}}}, {"舟", {"舟", {1, 2, 3, 4, 5}}}, {"丘", {"丘", {0, 1, 2, 3}}},
-        {"祭", {"祭", {0, 1, 2, 3, 4, 5}}}, {"𡗗", {"羊", {2, 3, 4, 5}}}, {"主", {"隹", {2, 3, 4, 5, 6, 7}}},
+        {"祭", {"祭", {0, 1, 2, 3, 4, 5}}}, {"⺟", {"母", {0, 1}}}, {"𡗗", {"羊", {2, 3, 4, 5}}}, {"主", {"隹", {2, 3, 4, 5, 6, 7}}},
     };
     return s;
 }
@@ -100,6 +100,21 @@ const QList<RootCompound> &rootCompounds()
         {"非", "hggghggg", {{"三", {1, 2, 3}}, {"刂", {0, 4}}, {"三", {5, 6, 7}}}},
         // 兆: the four side strokes, then 儿 of the middle hook and the right 丿.
         {"兆", "tygnty", {{"氺", {0, 1, 2, 5}}, {"儿", {3, 4}}}},
+        // 母: its frame, the middle stroke, then the two dots as one root.
+        {"母", "nnygy", {{"⺟", {0, 1}}, {"一", {3}}, {"冫", {2, 4}}}},
+        // 毋: its frame, then the crossing 丿 and 一 read as 𠂇.
+        {"毋", "nntg", {{"⺟", {0, 1}}, {"𠂇", {2, 3}}}},
+        // 肃: 彐, the side strokes, then the two verticals, the long one last.
+        {"肃", "ngghthty", {{"彐", {0, 1, 2}}, {"小", {4, 6, 7}}, {"〢", {3, 5}}}},
+        // 官's lower part: the first コ, the vertical, the second コ.
+        {"𠂤", "hngng", {{"コ", {1, 2}}, {"丨", {0}}, {"コ", {3, 4}}}},
+        // 象: its middle box is read as 日 with the top stroke of 豕.
+        {"象", "tnhngtnttty", {{"⺈", {0, 1}}, {"日", {2, 3, 4}}, {"𧰨", {5, 6, 7, 8, 9, 10}}}},
+        // 幽: the two 幺 inside 山 come first.
+        {"幽", "hnnynnynh", {{"幺", {1, 2, 3}}, {"幺", {4, 5, 6}}, {"山", {0, 7, 8}}}},
+        // 燕: 廿, the left of 北, 口, the right of 北, 灬.
+        {"燕", "ghhghnghggtnyyyy", {{"廿", {0, 1, 2, 3}}, {"丬", {7, 8, 9}}, {"口", {4, 5, 6}},
+                                   {"匕", {10, 11}}, {"灬", {12, 13, 14, 15}}}},
     };
     return c;
 }

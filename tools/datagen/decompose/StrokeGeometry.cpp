@@ -138,10 +138,15 @@ GlyphGeometry glyphGeometry(const HanziGlyph &glyph)
     GlyphGeometry g;
     for (const HanziStroke &s : glyph.strokes) {
         g.medians << s.median;
-        QRectF r;
-        for (QPointF p : s.median)
-            r = r.isNull() ? QRectF(p, QSizeF(0.001, 0.001)) : r.united(QRectF(p, QSizeF(0.001, 0.001)));
-        g.boxes << r;
+        double left = 1e9, right = -1e9, bottom = 1e9, top = -1e9;
+        for (QPointF p : s.median) {
+            left = std::min(left, p.x());
+            right = std::max(right, p.x());
+            bottom = std::min(bottom, p.y());
+            top = std::max(top, p.y());
+        }
+        // y grows upwards: top() of the rectangle is the lowest point.
+        g.boxes << (s.median.isEmpty() ? QRectF() : QRectF(left, bottom, right - left + 0.001, top - bottom + 0.001));
     }
     const int n = g.strokeCount();
     g.contact = QList<QList<Contact>>(n, QList<Contact>(n, Contact::Apart));
@@ -149,6 +154,103 @@ GlyphGeometry glyphGeometry(const HanziGlyph &glyph)
         for (int j = i + 1; j < n; ++j)
             g.contact[i][j] = g.contact[j][i] = strokeContact(g.medians[i], g.medians[j]);
     return g;
+}
+
+QList<QList<QPointF>> normalizedShape(const QList<QList<QPointF>> &medians, int points)
+{
+    double left = 1e9, right = -1e9, bottom = 1e9, top = -1e9;
+    for (const QList<QPointF> &m : medians)
+        for (QPointF p : m) {
+            left = std::min(left, p.x());
+            right = std::max(right, p.x());
+            bottom = std::min(bottom, p.y());
+            top = std::max(top, p.y());
+        }
+    const QRectF box(left, bottom, right - left, top - bottom);
+    // A flat shape (一, 二) keeps its other axis at a sensible scale.
+    const double w = std::max({box.width(), 0.25 * box.height(), 1.0});
+    const double h = std::max({box.height(), 0.25 * box.width(), 1.0});
+    QList<QList<QPointF>> out;
+    for (const QList<QPointF> &m : medians) {
+        QList<double> at{0};
+        for (qsizetype i = 1; i < m.size(); ++i)
+            at << at.last() + QLineF(m[i - 1], m[i]).length();
+        QList<QPointF> r;
+        for (int k = 0; k < points; ++k) {
+            const double d = at.last() * k / std::max(points - 1, 1);
+            qsizetype i = 1;
+            while (i < m.size() - 1 && at[i] < d)
+                ++i;
+            QPointF p = m.first();
+            if (m.size() > 1) {
+                const double span = at[i] - at[i - 1];
+                const double t = span > 0 ? std::clamp((d - at[i - 1]) / span, 0.0, 1.0) : 0.0;
+                p = m[i - 1] + t * (m[i] - m[i - 1]);
+            }
+            r << QPointF((p.x() - box.left()) / w, (p.y() - box.top()) / h);
+        }
+        out << r;
+    }
+    return out;
+}
+
+double shapeDistance(const QList<QList<QPointF>> &a, const QList<QList<QPointF>> &b)
+{
+    double sum = 0;
+    int count = 0;
+    for (qsizetype s = 0; s < std::min(a.size(), b.size()); ++s)
+        for (qsizetype k = 0; k < std::min(a[s].size(), b[s].size()); ++k) {
+            sum += QLineF(a[s][k], b[s][k]).length();
+            ++count;
+        }
+    return count ? sum / count : 0.0;
+}
+
+QChar strokeClassOfMedian(const QList<QPointF> &median)
+{
+    if (median.size() < 2)
+        return 'y';
+    // Split the median at its corners (a sharp change between neighbouring
+    // segments) into legs; a short first leg is the brush's lead-in.
+    QList<QLineF> legs;
+    for (qsizetype i = 1; i < median.size(); ++i) {
+        const QLineF seg(median[i - 1], median[i]);
+        if (seg.length() < 1)
+            continue;
+        if (!legs.isEmpty()) {
+            const QLineF last(median[i - 2], median[i - 1]);
+            double turn = last.angleTo(seg);
+            turn = std::min(turn, 360 - turn);
+            if (turn < 60) {
+                legs.last().setP2(seg.p2());
+                continue;
+            }
+        }
+        legs << seg;
+    }
+    if (legs.size() >= 2 && legs.first().length() < 100)
+        legs.removeFirst();
+    double total = 0;
+    for (const QLineF &l : legs)
+        total += l.length();
+    const QLineF &main = legs.first();
+    const bool mainVertical = main.dy() < 0 && std::abs(main.dx()) < 0.4 * std::abs(main.dy());
+    if (legs.size() >= 2) {
+        // A vertical ending in a short hook is 亅, of the 丨 class.
+        if (mainVertical && legs.size() == 2 && legs.last().length() < 0.3 * main.length())
+            return 'h';
+        return 'n';
+    }
+    const double dx = main.dx(), dy = main.dy(); // y up
+    if (total < 160 && !(dx > 0 && std::abs(dy) < 0.4 * dx))
+        return 'y';
+    if (dx > 0 && std::abs(dy) < 0.6 * dx)
+        return 'g';
+    if (mainVertical)
+        return 'h';
+    if (dy > 0 && dx > 0)
+        return 'g'; // a rising stroke: 提
+    return dx < 0 ? 't' : 'y';
 }
 
 } // namespace zu::datagen

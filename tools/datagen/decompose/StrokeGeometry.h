@@ -35,4 +35,18 @@ struct GlyphGeometry {
 
 GlyphGeometry glyphGeometry(const HanziGlyph &glyph);
 
+// Median lines scaled into the unit square of their common box (each axis on
+// its own, as components are squeezed inside characters) and resampled to the
+// same number of points each: a shape that can be compared with another.
+QList<QList<QPointF>> normalizedShape(const QList<QList<QPointF>> &medians, int points = 6);
+// The mean distance between corresponding points of two shapes of as many
+// strokes; 0 for the same shape, about 0.3 and more for unlike ones.
+double shapeDistance(const QList<QList<QPointF>> &a, const QList<QList<QPointF>> &b);
+
+// The stroke class (g h t y n for 一 丨 丿 丶 乙) that a median line's shape
+// suggests: a line that turns is 乙 (unless it is a vertical with a short end
+// hook, 亅), a short one 丶, otherwise by its direction. For the few characters
+// whose stroke kinds are not in cnchar-order.
+QChar strokeClassOfMedian(const QList<QPointF> &median);
+
 } // namespace zu::datagen
