@@ -601,12 +601,6 @@ Decomposition Decomposer::decompose(const QString &ch) const
         Scored sc = scoreSplit(c, s);
         if (!fallback)
             sc.score += kExtraRootCost * (s.size() - fewest);
-        if (qEnvironmentVariableIsSet("ZU_DECOMPOSE_DEBUG")) {
-            QStringList parts;
-            for (const Placed &p : s)
-                parts << p.form->text;
-            qInfo("%s %.3f %s", qPrintable(ch), sc.score, qPrintable(parts.join(' ')));
-        }
         if (!best || sc.score < bestScore.score) {
             best = &s;
             bestScore = sc;

@@ -25,8 +25,8 @@ const QList<ChartRow> &chartRows()
                "㔾=nhn/nn"}},
         {'c', {"又=ny:el/nyy?", "巴!=nhgn", "马!=nng", "厶=ny:nk"}},
         {'d', {"大=gty", "犬!=gtyy", "三!=ggg", "古!=ghhng", "石!=gthng", "厂!=gt/g*t?", "𠂇=gt ナ=gt",
-               "𡗗=ggh/ggt", "镸=ghggg/ghgggny"}},
-        {'e', {"月=tngg/hngg ⺝=tngg", "彡!=ttt", "乃!=tn/nt", "用!=tnggh/hnggh?", "豕!=gtnttty/gtntt*ty?", "𧰨=tnttty/ntt?",
+               "𦍌=ggh/ggt", "镸=ghggg/ghgggny"}},
+        {'e', {"月=tngg/hngg ⺝=tngg", "彡!=ttt", "乃!=tn/nt", "用!=tnggh/hnggh?", "豕!=gtnttty/gtntt*ty? 𧰨=tnttty/ntt?",
                "𧘇=tnty/nty/gnty?", "爫=tyyt", "舟=tnygy"}},
         {'f', {"土=ghg/hgg", "士=ghg", "二!=gg", "干!=ggh", "十!=gh/hg", "寸!=ghy", "雨!=ghnhyyyy",
                "⻗=gynhyyyy", "革=hnggh"}},
@@ -64,7 +64,7 @@ const QHash<QString, QPair<QString, QList<int>>> &samples()
 {
     static const QHash<QString, QPair<QString, QList<int>>> s = {
         {"革", {"革", {4, 5, 6, 7, 8}}}, {"舟", {"舟", {1, 2, 3, 4, 5}}}, {"丘", {"丘", {0, 1, 2, 3}}},
-        {"祭", {"祭", {0, 1, 2, 3, 4, 5}}}, {"⺟", {"母", {0, 1}}}, {"𡗗", {"羊", {2, 3, 4, 5}}}, {"主", {"隹", {2, 3, 4, 5, 6, 7}}},
+        {"祭", {"祭", {0, 1, 2, 3, 4, 5}}}, {"⺟", {"母", {0, 1}}}, {"𦍌", {"羊", {2, 3, 4, 5}}}, {"主", {"隹", {2, 3, 4, 5, 6, 7}}},
     };
     return s;
 }
