@@ -45,14 +45,14 @@ private slots:
 
     void patternSyntax()
     {
-        const PatternSpec p = parsePattern(QStringLiteral("n*t?>n:rs"));
+        const ParsedPattern p = parsePattern(QStringLiteral("n*t?>n:rs"));
         QCOMPARE(p.pre, QStringLiteral("n"));
         QCOMPARE(p.post, QStringLiteral("t"));
         QVERIFY(p.rare);
         QCOMPARE(p.last, QChar('n'));
         QCOMPARE(p.letters, QStringLiteral("rs"));
         QCOMPARE(p.classes(), QStringLiteral("nt"));
-        const PatternSpec q = parsePattern(QStringLiteral("ghg"));
+        const ParsedPattern q = parsePattern(QStringLiteral("ghg"));
         QVERIFY(q.post.isEmpty() && !q.rare && q.last.isNull() && q.letters.isEmpty());
     }
 
@@ -96,7 +96,7 @@ private slots:
                 continue;
             QStringList codes;
             for (const QString &pattern : e.forms.first().patterns) {
-                const PatternSpec p = parsePattern(pattern);
+                const ParsedPattern p = parsePattern(pattern);
                 QString classes = p.classes();
                 if (!p.last.isNull() && classes.size() > 2)
                     classes.back() = p.last;

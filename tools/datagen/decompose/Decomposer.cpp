@@ -85,16 +85,16 @@ const FormTable &formTable(const QString &glyphDir)
                         shape = normalizedShape(geo.medians);
                 }
                 for (const QString &p : rf.patterns) {
-                    const PatternSpec spec = parsePattern(p);
+                    const ParsedPattern parsed = parsePattern(p);
                     Form f;
                     f.entry = &e;
                     f.text = rf.text;
                     f.pieces = pieces;
-                    f.penalty = spec.rare ? 3 : 0;
-                    f.pre = spec.pre;
-                    f.post = spec.post;
-                    f.letters = spec.letters;
-                    f.last = spec.last;
+                    f.penalty = parsed.rare ? 3 : 0;
+                    f.pre = parsed.pre;
+                    f.post = parsed.post;
+                    f.letters = parsed.letters;
+                    f.last = parsed.last;
                     if (&p == &rf.patterns.first())
                         f.shape = shape;
                     t.byFirstClass[f.pre[0]] << int(t.forms.size());
@@ -478,12 +478,12 @@ std::optional<Decomposition> wholeCharacter(const QString &ch, const Context &c)
     // Or as the chart writes the root (乃 丿乙, 方 ending in 乙).
     for (const RootForm &rf : e->forms) {
         for (const QString &pattern : rf.patterns) {
-            const PatternSpec spec = parsePattern(pattern);
-            QString classes = spec.classes();
+            const ParsedPattern parsed = parsePattern(pattern);
+            QString classes = parsed.classes();
             if (fits || rf.text != ch || classes.size() != c.classes.size())
                 continue;
-            if (!spec.last.isNull() && classes.size() > 2)
-                classes.back() = spec.last;
+            if (!parsed.last.isNull() && classes.size() > 2)
+                classes.back() = parsed.last;
             fits = c.code == characterRootCode(e->key, classes);
         }
     }

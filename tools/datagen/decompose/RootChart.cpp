@@ -71,9 +71,9 @@ const QHash<QString, QPair<QString, QList<int>>> &samples()
 
 } // namespace
 
-PatternSpec parsePattern(const QString &pattern)
+ParsedPattern parsePattern(const QString &pattern)
 {
-    PatternSpec p;
+    ParsedPattern p;
     QString body = pattern;
     if (const qsizetype colon = body.indexOf(':'); colon >= 0) {
         p.letters = body.mid(colon + 1);
@@ -121,16 +121,16 @@ const QList<RootCompound> &rootCompounds()
 
 namespace {
 
-RootForm parseForm(const QString &spec, bool *characterRoot)
+RootForm parseForm(const QString &entry, bool *characterRoot)
 {
-    const qsizetype eq = spec.indexOf('=');
+    const qsizetype eq = entry.indexOf('=');
     RootForm form;
-    form.text = spec.left(eq);
+    form.text = entry.left(eq);
     if (form.text.endsWith('!')) {
         form.text.chop(1);
         *characterRoot = true;
     }
-    form.patterns = spec.mid(eq + 1).split('/');
+    form.patterns = entry.mid(eq + 1).split('/');
     return form;
 }
 

@@ -26,7 +26,7 @@ struct RootForm {
     QStringList patterns; // accepted stroke-class orders, g h t y n, '*' = gap
 };
 
-struct PatternSpec {
+struct ParsedPattern {
     QString pre;     // strokes written first
     QString post;    // an enclosing form's closing strokes; empty otherwise
     QString letters; // cnchar-order stroke kinds of pre + post; empty when not given
@@ -35,7 +35,7 @@ struct PatternSpec {
 
     QString classes() const { return pre + post; }
 };
-PatternSpec parsePattern(const QString &pattern);
+ParsedPattern parsePattern(const QString &pattern);
 
 struct RootChartEntry {
     QString root;          // the cell's root as text (its first form)
