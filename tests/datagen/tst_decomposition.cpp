@@ -106,6 +106,21 @@ private slots:
         QTest::newRow("成") << "成" << "厂 乙 乙 丿" << "0,1/2/3/4";
         QTest::newRow("非") << "非" << "三 刂 三" << "1,2,3/0,4/5,6,7";
         QTest::newRow("礼") << "礼" << "礻 丶 乙" << "0,1,2/3/4";
+        // The identification code names a shape the three roots do not have
+        // (作 is left-right, 书 and 底 are one body): four roots it is.
+        QTest::newRow("作") << "作" << "亻 𠂉 丨 二" << "0,1/2,3/4/5,6";
+        QTest::newRow("书") << "书" << "乙 乙 丨 丶" << "0/1/2/3";
+        QTest::newRow("底") << "底" << "广 𠂆 七 丶" << "0,1,2/3,4/5,6/7";
+        // 巾 is 冂 丨: its middle vertical is not the 丨 of 山 (stroke kinds).
+        QTest::newRow("师") << "师" << "刂 一 冂 丨" << "0,1/2/3,4/5";
+        QTest::newRow("希") << "希" << "乂 𠂇 冂 丨" << "0,1/2,3/4,5/6";
+        // 见's legs are 儿, not the first strokes of 犭 (stroke kinds).
+        QTest::newRow("见") << "见" << "冂 儿" << "0,1/2,3";
+        // 羊's lower part 𦍌 under its two dots, with 丨 or with 丿.
+        QTest::newRow("样") << "样" << "木 丷 𦍌" << "0,1,2,3/4,5/6,7,8,9";
+        QTest::newRow("着") << "着" << "丷 𦍌 目" << "0,1/2,3,4,5/6,7,8,9,10";
+        // Without 羊 the same strokes are 䒑 大 (关), not 丷 𦍌 丶.
+        QTest::newRow("联") << "联" << "耳 䒑 大" << "0,1,2,3,4,5/6,7,8/9,10,11";
     }
 
     void teachingTable()
@@ -116,6 +131,30 @@ private slots:
         const Decomposition d = m_decomposer->decompose(ch);
         QCOMPARE(rootsText(d), roots);
         QCOMPARE(strokesText(d), strokes);
+        QCOMPARE(d.code, m_decomposer->dictionary().fullCode(ch));
+    }
+
+    // Characters of five roots and more, whose middle roots the code does not
+    // name: every root in reading order.
+    void allRoots_data()
+    {
+        QTest::addColumn<QString>("ch");
+        QTest::addColumn<QString>("roots");
+        // 牛 is ⺧ 丨, also at the bottom right of 角.
+        QTest::newRow("解") << "解" << "⺈ 用 刀 ⺧ 丨";
+        // 㒼's 冂 and the two 人 are not 水 (stroke kinds).
+        QTest::newRow("满") << "满" << "氵 艹 一 冂 人 人";
+    }
+
+    void allRoots()
+    {
+        QFETCH(QString, ch);
+        QFETCH(QString, roots);
+        const Decomposition d = m_decomposer->decompose(ch);
+        QStringList all;
+        for (const RootUse &r : d.roots)
+            all << r.root;
+        QCOMPARE(all.join(' '), roots);
         QCOMPARE(d.code, m_decomposer->dictionary().fullCode(ch));
     }
 

@@ -55,7 +55,7 @@ int knownPieces(const QString &text)
         {"彡", 3}, {"忄", 2}, {"阝", 1}, {"卩", 1}, {"讠", 2}, {"亠", 1}, {"宀", 2}, {"冖", 1}, {"辶", 2},
         {"廴", 1}, {"礻", 2}, {"衤", 2}, {"钅", 2}, {"犭", 1}, {"扌", 1}, {"纟", 2}, {"亻", 1}, {"艹", 1},
         {"卄", 1}, {"龶", 1}, {"⺊", 1}, {"𠂉", 1}, {"⺈", 1}, {"勹", 1}, {"𧘇", 2}, {"爫", 4}, {"⺮", 4},
-        {"龸", 3}, {"癶", 3}, {"疒", 2}, {"䒑", 2}, {"⺧", 1}, {"龵", 1}, {"覀", 1}, {"𠂇", 1}, {"ナ", 1},
+        {"龸", 3}, {"癶", 3}, {"疒", 2}, {"䒑", 2}, {"⺧", 2}, {"龵", 1}, {"覀", 1}, {"𠂇", 1}, {"ナ", 1},
         {"⺗", 4}, {"罒", 1}, {"氺", 3}, {"⻗", 4}, {"龰", 2}, {"主", 2}, {"𩵋", 1}, {"𠂆", 1}, {"⺁", 1},
         {"⺕", 1}, {"⺋", 1}, {"𧰨", 2}, {"⺶", 2}, {"镸", 1}, {"冎", 2}, {"コ", 1}, {"〣", 3}};
     return pieces.value(text, 0);
@@ -97,7 +97,8 @@ const FormTable &formTable(const QString &glyphDir)
                     f.last = parsed.last;
                     if (&p == &rf.patterns.first())
                         f.shape = shape;
-                    t.byFirstClass[f.pre[0]] << int(t.forms.size());
+                    if (!parsed.compoundOnly)
+                        t.byFirstClass[f.pre[0]] << int(t.forms.size());
                     t.forms << f;
                 }
             }
@@ -406,6 +407,15 @@ double formShapeCost(const Context &c, const Placed &p)
 // rare form.
 constexpr double kExtraRootCost = 2.5;
 
+// What a form costs whose stroke kinds differ from the character's strokes it
+// takes (山 over the 冂 丨 of 巾, 犭 over the 儿 of 见): more than a crossing
+// and a root more.
+constexpr double kStrokeKindCost = 5;
+
+// What a clear left-right or top-bottom arrangement of the roots costs when the
+// identification code names another shape.
+constexpr double kShapeMismatchCost = 3;
+
 struct Scored {
     double score = 0;
     QString note;
@@ -429,7 +439,7 @@ Scored scoreSplit(const Context &c, const Split &split)
             for (int pos : split[a].positions)
                 seen += c.letters[pos];
             if (seen != f.letters)
-                s.score += 2;
+                s.score += kStrokeKindCost;
         }
         if (f.pieces > 0)
             s.score += 3 * std::abs(g.pieces(roots[a]) - f.pieces);
@@ -441,7 +451,9 @@ Scored scoreSplit(const Context &c, const Split &split)
         const int said = positionOfKey(c.code.back());
         const Shape est = estimateShape(c, split);
         if (int(est) != said) {
-            s.score += 1;
+            // Roots that clearly stand side by side or one above the other
+            // while the code says otherwise: the code wants other roots.
+            s.score += kShapeMismatchCost;
             s.note = QStringLiteral("shape %1 by geometry, %2 by code").arg(int(est)).arg(said);
         }
     }

@@ -25,7 +25,7 @@ const QList<ChartRow> &chartRows()
                "㔾=nhn/nn"}},
         {'c', {"又=ny:el/nyy?", "巴!=nhgn", "马!=nng", "厶=ny:nk"}},
         {'d', {"大=gty", "犬!=gtyy", "三!=ggg", "古!=ghhng", "石!=gthng", "厂!=gt/g*t?", "𠂇=gt ナ=gt",
-               "𦍌=ggh/ggt", "镸=ghggg/ghgggny"}},
+               "𦍌=gggh&/gggt&", "镸=ghggg/ghgggny"}},
         {'e', {"月=tngg/hngg ⺝=tngg", "彡!=ttt", "乃!=tn/nt", "用!=tnggh/hnggh?", "豕!=gtnttty/gtntt*ty? 𧰨=tnttty/ntt?",
                "𧘇=tnty/nty/gnty?", "爫=tyyt", "舟=tnygy"}},
         {'f', {"土=ghg/hgg", "士=ghg", "二!=gg", "干!=ggh", "十!=gh/hg", "寸!=ghy", "雨!=ghnhyyyy",
@@ -33,12 +33,12 @@ const QList<ChartRow> &chartRows()
         {'g', {"王=gghg", "龶=gghg", "五!=ghng", "戋!=ggnty/ggnyt", "一=g"}},
         {'h', {"目=hnggg 且=hngggg", "上!=hgg", "止!=hghg/hgn?/hhgg?", "卜!=hy", "⺊=hg", "虍=hgnt 皮=nth",
                "龰=hgty", "丨=h"}},
-        {'i', {"水=hnty/nty?", "氵=yyg", "氺=hygty/ygty?/httty?/hygyy?", "小!=hty/thy/htt?", "⺌=hyt/hytg", "⺍=yyt 龸=yytg"}},
+        {'i', {"水=hnty:gesl/nty?", "氵=yyg", "氺=hygty/ygty?/httty?/hygyy?", "小!=hty/thy/htt?", "⺌=hyt/hytg", "⺍=yyt 龸=yytg"}},
         {'j', {"日=hngg/hnhg? 曰=hngg", "早!=hngggh", "虫!=hnghgy", "刂=hh/ht?", "〢=hh/th?"}},
         {'k', {"口=hng", "川!=thh 〣=hhh"}},
         {'l', {"田=hnghg", "甲!=hnggh", "囗=hn*g", "四!=hntng/hnytg?/hnhytg?", "皿!=hnhhg 罒=hnhhg",
                "车!=gngh/gnhg", "力!=nt>n/tn>n?"}},
-        {'m', {"山=hnh", "由!=hnghg/hnhgg", "贝!=hnty", "冂=hn", "几!=tn", "冎=hnnyn"}},
+        {'m', {"山=hnh:fbf", "由!=hnghg/hnhgg", "贝!=hnty", "冂=hn", "几!=tn", "冎=hnnyn"}},
         {'n', {"已=ngn 己=ngn 巳=ngn", "乙=n", "尸!=ngt/nhgt?", "心!=ynyy/yny*y", "忄=yyh/yhy?", "⺗=hyyy", "羽!=nygnyg",
                "コ=ng", "乚=ny>n?"}},
         {'o', {"火=ytty", "灬=yyyy", "米!=ytghty", "业=hhyt/hhty/thty?"}},
@@ -83,6 +83,10 @@ ParsedPattern parsePattern(const QString &pattern)
         p.last = body.at(gt + 1);
         body.truncate(gt);
     }
+    if (body.endsWith('&')) {
+        p.compoundOnly = true;
+        body.chop(1);
+    }
     if (body.endsWith('?')) {
         p.rare = true;
         body.chop(1);
@@ -106,6 +110,10 @@ const QList<RootCompound> &rootCompounds()
         {"毋", "nntg", {{"⺟", {0, 1}}, {"𠂇", {2, 3}}}},
         // 肃: 彐, the side strokes, then the two verticals, the long one last.
         {"肃", "ngghthty", {{"彐", {0, 1, 2}}, {"小", {4, 6, 7}}, {"〢", {3, 5}}}},
+        // 羊's lower part, 𦍌, only under its two dots: 三 with a vertical, or
+        // with a 丿 as in 着 差. Elsewhere three strokes and a vertical are 三 丨.
+        {"羊", "ytgggh", {{"丷", {0, 1}}, {"𦍌", {2, 3, 4, 5}}}},
+        {"⺶", "ytgggt", {{"丷", {0, 1}}, {"𦍌", {2, 3, 4, 5}}}},
         // 官's lower part: the first コ, the vertical, the second コ.
         {"𠂤", "hngng", {{"コ", {1, 2}}, {"丨", {0}}, {"コ", {3, 4}}}},
         // 象: its middle box is read as 日 with the top stroke of 豕.

@@ -9,7 +9,7 @@
 // accepted orders ("土=ghg/hgg": the 土 under 日 in 里 is written 丨一一). A '*'
 // in a pattern marks an enclosing form: the strokes after it are written after
 // the roots it encloses (囗 = "hn*g": the closing stroke comes last). A pattern
-// may end in '?' (a rare way of writing the form, chosen only when nothing
+// may end in '&' (the form occurs only within a compound: 𦍌 under 丷), in '?' (a rare way of writing the form, chosen only when nothing
 // commoner fits), in '>c' (the stroke Wubi counts as the form's last for the
 // identification code when it is not the last written: 力 刀 九 方 end in 乙),
 // and in ':letters' (cnchar-order's stroke kinds, which tell apart forms of one
@@ -32,6 +32,7 @@ struct ParsedPattern {
     QString letters; // cnchar-order stroke kinds of pre + post; empty when not given
     QChar last;      // the identification code's last stroke, when overridden
     bool rare = false;
+    bool compoundOnly = false; // '&': the form occurs only as a part of a compound
 
     QString classes() const { return pre + post; }
 };
