@@ -121,6 +121,15 @@ private slots:
         QTest::newRow("着") << "着" << "丷 𦍌 目" << "0,1/2,3,4,5/6,7,8,9,10";
         // Without 羊 the same strokes are 䒑 大 (关), not 丷 𦍌 丶.
         QTest::newRow("联") << "联" << "耳 䒑 大" << "0,1,2,3,4,5/6,7,8/9,10,11";
+        // 屯 is 一 凵 乙: the 𠃊 丨 of 凵, not 㔾 (stroke kinds).
+        QTest::newRow("吨") << "吨" << "口 一 凵 乙" << "0,1,2/3/4,5/6";
+        // 衣 is 亠 𧘇, whether or not the dot touches the 一.
+        QTest::newRow("衣") << "衣" << "亠 𧘇" << "0,1/2,3,4,5";
+        QTest::newRow("依") << "依" << "亻 亠 𧘇" << "0,1/2,3/4,5,6,7";
+        // 欠 is ⺈ 人 (the first two strokes are not those of 力).
+        QTest::newRow("吹") << "吹" << "口 ⺈ 人" << "0,1,2/3,4/5,6";
+        // 鬼's legs are 儿, not 九.
+        QTest::newRow("鬼") << "鬼" << "白 儿 厶" << "0,1,2,3,4/5,6/7,8";
     }
 
     void teachingTable()
@@ -144,6 +153,10 @@ private slots:
         QTest::newRow("解") << "解" << "⺈ 用 刀 ⺧ 丨";
         // 㒼's 冂 and the two 人 are not 水 (stroke kinds).
         QTest::newRow("满") << "满" << "氵 艹 一 冂 人 人";
+        QTest::newRow("装") << "装" << "丬 士 亠 𧘇";
+        // 卒 is 亠 人 人 十, 亢 is 亠 几.
+        QTest::newRow("碎") << "碎" << "石 亠 人 人 十";
+        QTest::newRow("航") << "航" << "丿 舟 亠 几";
     }
 
     void allRoots()

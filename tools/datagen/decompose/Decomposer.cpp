@@ -37,7 +37,7 @@ struct Form {
     QString letters; // cnchar-order stroke kinds, when the chart gives them
     QChar last;      // the identification code's last stroke, when not the last written
     int penalty = 0;
-    int pieces = 0;  // separate pieces of the form's own glyph; 0 when unknown
+    int pieces = 0;  // separate pieces of the form's own glyph; 0 when unknown, -1 when either
     // The form's own glyph as a normalised shape, for its first pattern when
     // hanzi-writer-data draws the form with as many strokes; empty otherwise.
     QList<QList<QPointF>> shape;
@@ -47,14 +47,15 @@ struct Form {
 };
 
 // Forms whose own glyph is not in hanzi-writer-data or is drawn differently:
-// how many separate pieces they are made of.
+// how many separate pieces they are made of; -1 for a form whose dot may touch
+// or stand apart (亠 in 京 and in 衣).
 int knownPieces(const QString &text)
 {
     static const QHash<QString, int> pieces = {
         {"丷", 2}, {"冫", 2}, {"氵", 3}, {"〢", 2}, {"刂", 2}, {"〣", 3}, {"灬", 4}, {"⺌", 3}, {"⺍", 3},
-        {"彡", 3}, {"忄", 2}, {"阝", 1}, {"卩", 1}, {"讠", 2}, {"亠", 1}, {"宀", 2}, {"冖", 1}, {"辶", 2},
+        {"彡", 3}, {"忄", 2}, {"阝", 1}, {"卩", 1}, {"讠", 2}, {"亠", -1}, {"宀", 2}, {"冖", 1}, {"辶", 2},
         {"廴", 1}, {"礻", 2}, {"衤", 2}, {"钅", 2}, {"犭", 1}, {"扌", 1}, {"纟", 2}, {"亻", 1}, {"艹", 1},
-        {"卄", 1}, {"龶", 1}, {"⺊", 1}, {"𠂉", 1}, {"⺈", 1}, {"勹", 1}, {"𧘇", 2}, {"爫", 4}, {"⺮", 4},
+        {"卄", 1}, {"龶", 1}, {"⺊", 1}, {"𠂉", 1}, {"⺈", 1}, {"勹", 1}, {"爫", 4}, {"⺮", 4},
         {"龸", 3}, {"癶", 3}, {"疒", 2}, {"䒑", 2}, {"⺧", 2}, {"龵", 1}, {"覀", 1}, {"𠂇", 1}, {"ナ", 1},
         {"⺗", 4}, {"罒", 1}, {"氺", 3}, {"⻗", 4}, {"龰", 2}, {"主", 2}, {"𩵋", 1}, {"𠂆", 1}, {"⺁", 1},
         {"⺕", 1}, {"⺋", 1}, {"𧰨", 2}, {"⺶", 2}, {"镸", 1}, {"冎", 2}, {"コ", 1}, {"〣", 3}};
