@@ -105,6 +105,10 @@ private slots:
         QTest::newRow("重") << "重" << "丿 一 日 土" << "0/1/2,3,4,5/6,7,8";
         QTest::newRow("成") << "成" << "厂 乙 乙 丿" << "0,1/2/3/4";
         QTest::newRow("非") << "非" << "三 刂 三" << "1,2,3/0,4/5,6,7";
+        // 禾 around 北: 禾 takes its first three strokes and its last two.
+        QTest::newRow("乘") << "乘" << "禾 丬 匕" << "0,1,2,8,9/3,4,5/6,7";
+        // cnchar-order's strokes give no split: the glyph's own strokes do.
+        QTest::newRow("屮") << "屮" << "凵 丨" << "0,1/2";
         QTest::newRow("礼") << "礼" << "礻 丶 乙" << "0,1,2/3/4";
         // The identification code names a shape the three roots do not have
         // (作 is left-right, 书 and 底 are one body): four roots it is.

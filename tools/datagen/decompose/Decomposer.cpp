@@ -512,6 +512,26 @@ std::optional<Decomposition> wholeCharacter(const QString &ch, const Context &c)
     return d;
 }
 
+// Searches the splits that give the code: of the fewest roots, and of one
+// more (a split with an extra root may still be the better one when the
+// shorter one needs a rare form). Returns the fewest, 0 when none.
+int splitsForCode(Context &c)
+{
+    const int n = int(c.classes.size());
+    const int minRoots = c.code.size() == 3 ? 2 : 3;
+    const int maxRoots = c.code.size() == 3 ? 2 : n;
+    int fewest = 0;
+    for (int k = minRoots; k <= maxRoots && c.code.size() >= 3 && (fewest == 0 || k <= fewest + 1); ++k) {
+        c.maxRoots = k;
+        c.dead.clear();
+        Split split;
+        search(c, 0, split);
+        if (fewest == 0 && !c.found.isEmpty())
+            fewest = k;
+    }
+    return fewest;
+}
+
 } // namespace
 
 Decomposer::Decomposer(const Inputs &inputs)
@@ -580,18 +600,20 @@ Decomposition Decomposer::decompose(const QString &ch) const
     }
 
     const int n = int(c.classes.size());
-    const int minRoots = c.code.size() == 3 ? 2 : 3;
-    const int maxRoots = c.code.size() == 3 ? 2 : n;
-    // The fewest roots, and one more: a split with an extra root may still be
-    // the better one when the shorter one needs a rare form.
-    int fewest = 0;
-    for (int k = minRoots; k <= maxRoots && c.code.size() >= 3 && (fewest == 0 || k <= fewest + 1); ++k) {
-        c.maxRoots = k;
-        c.dead.clear();
-        Split split;
-        search(c, 0, split);
-        if (fewest == 0 && !c.found.isEmpty())
-            fewest = k;
+    int fewest = splitsForCode(c);
+    if (fewest == 0 && !sourceNote.contains(QStringLiteral("from the glyph"))) {
+        // cnchar-order names a stroke's kind wrongly now and then (德's 十 with
+        // a 丿): try the classes the glyph's own strokes show.
+        const QString cnchar = c.classes;
+        for (int i = 0; i < n; ++i)
+            c.classes[i] = strokeClassOfMedian(c.geometry.medians[c.strokeAt[i]]);
+        if (c.classes != cnchar)
+            fewest = splitsForCode(c);
+        if (fewest > 0)
+            sourceNote += (sourceNote.isEmpty() ? QString() : QStringLiteral(", "))
+                          + QStringLiteral("stroke classes from the glyph where cnchar-order gives no split");
+        else
+            c.classes = cnchar;
     }
     const bool fallback = c.found.isEmpty();
     if (fallback) {

@@ -102,6 +102,8 @@ const QList<RootCompound> &rootCompounds()
     static const QList<RootCompound> c = {
         // 非: the two verticals are one root between the two sets of strokes.
         {"非", "hggghggg", {{"三", {1, 2, 3}}, {"刂", {0, 4}}, {"三", {5, 6, 7}}}},
+        // 乘: 禾 around 北, whose two halves are 丬 and 匕.
+        {"乘", "tghhggtnty", {{"禾", {0, 1, 2, 8, 9}}, {"丬", {3, 4, 5}}, {"匕", {6, 7}}}},
         // 兆: the four side strokes, then 儿 of the middle hook and the right 丿.
         {"兆", "tygnty", {{"氺", {0, 1, 2, 5}}, {"儿", {3, 4}}}},
         // 母: its frame, the middle stroke, then the two dots as one root.
