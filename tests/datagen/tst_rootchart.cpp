@@ -53,7 +53,39 @@ private slots:
         QCOMPARE(p.letters, QStringLiteral("rs"));
         QCOMPARE(p.classes(), QStringLiteral("nt"));
         const ParsedPattern q = parsePattern(QStringLiteral("ghg"));
-        QVERIFY(q.post.isEmpty() && !q.rare && q.last.isNull() && q.letters.isEmpty());
+        QVERIFY(q.post.isEmpty() && !q.rare && q.last.isNull() && q.letters.isEmpty() && !q.compoundOnly);
+        const ParsedPattern r = parsePattern(QStringLiteral("tn?>n:sr"));
+        QVERIFY(r.rare);
+        QCOMPARE(r.last, QChar('n'));
+        QCOMPARE(r.letters, QStringLiteral("sr"));
+        const ParsedPattern s = parsePattern(QStringLiteral("gggh&"));
+        QVERIFY(s.compoundOnly && !s.rare);
+        QCOMPARE(s.classes(), QStringLiteral("gggh"));
+    }
+
+    // Where the chart gives a form's stroke kinds and the form is a character
+    // of cnchar-order, one of its patterns has the character's own kinds: a
+    // typo there would turn the form away from every character.
+    void strokeKindsMatchStrokeOrders()
+    {
+        const StrokeOrders orders =
+            loadStrokeOrders(QStringLiteral(ZU_SOURCE_DIR "/tools/datagen/npm/node_modules/cnchar-order/cnchar.order.min.js"));
+        int checked = 0;
+        for (const RootChartEntry &e : rootChart())
+            for (const RootForm &f : e.forms) {
+                const QString own = orders.letters.value(f.text);
+                QStringList given;
+                for (const QString &p : f.patterns) {
+                    const ParsedPattern parsed = parsePattern(p);
+                    if (!parsed.letters.isEmpty() && parsed.letters.size() == own.size())
+                        given << parsed.letters;
+                }
+                if (own.isEmpty() || given.isEmpty())
+                    continue;
+                ++checked;
+                QVERIFY2(given.contains(own), qPrintable(f.text + " " + own + " " + given.join('/')));
+            }
+        QVERIFY(checked >= 8);
     }
 
     // A form that is a character of cnchar-order with as many strokes as its
