@@ -25,7 +25,9 @@ namespace zu::datagen {
 // Of the splits that give the code, the fewest roots win (取大优先), then the
 // geometry: roots that cross cost more than roots that touch (能连不交), a root
 // whose strokes fall apart where its own glyph holds together costs more, and a
-// shape estimate that disagrees with the identification code costs a little.
+// shape estimate that disagrees with the identification code costs more than a
+// root more. Stroke kinds given in the chart (山 丨𠃊丨, 巾's 丨𠃌丨) weigh more
+// still.
 
 namespace {
 
@@ -413,8 +415,9 @@ constexpr double kExtraRootCost = 2.5;
 // and a root more.
 constexpr double kStrokeKindCost = 5;
 
-// What a clear left-right or top-bottom arrangement of the roots costs when the
-// identification code names another shape.
+// What a shape estimate costs that disagrees with the identification code: more
+// than a root more, so that 作 (left-right, wthf) is 亻 𠂉 丨 二 and not 亻 𠂉 上,
+// which would make it top-bottom.
 constexpr double kShapeMismatchCost = 3;
 
 struct Scored {
@@ -452,8 +455,6 @@ Scored scoreSplit(const Context &c, const Split &split)
         const int said = positionOfKey(c.code.back());
         const Shape est = estimateShape(c, split);
         if (int(est) != said) {
-            // Roots that clearly stand side by side or one above the other
-            // while the code says otherwise: the code wants other roots.
             s.score += kShapeMismatchCost;
             s.note = QStringLiteral("shape %1 by geometry, %2 by code").arg(int(est)).arg(said);
         }
