@@ -1,5 +1,6 @@
 #include "glyphs/GlyphData.h"
 
+#include "analysis/ComponentStrip.h"
 #include "data/GlyphStore.h"
 #include "data/RootTable.h"
 #include "decompose/Decomposer.h"
@@ -11,7 +12,6 @@
 #include "glyphs/RootGlyphs.h"
 #include "glyphs/RootSheet.h"
 #include "glyphs/RootTableFiles.h"
-#include "glyphs/StripColouring.h"
 #include "sources/HanziWriterData.h"
 
 #include <QBuffer>
@@ -59,13 +59,13 @@ void writeStripPreviews(const Inputs &inputs, const CharacterSet &set,
 {
     const QString sample = QStringLiteral("国我建这载的中王车");
     const int label = 72;
-    QImage sheet(label + kStripWidth, int(sample.size()) * (kStripHeight + 1) - 1, QImage::Format_RGB32);
+    QImage sheet(label + kStripSize.width(), int(sample.size()) * (kStripSize.height() + 1) - 1, QImage::Format_RGB32);
     sheet.fill(QColor(236, 238, 240));
     QPainter p(&sheet);
     p.setRenderHint(QPainter::TextAntialiasing);
     for (qsizetype i = 0; i < sample.size(); ++i) {
         const QString ch = sample.mid(i, 1);
-        const int y = int(i) * (kStripHeight + 1);
+        const int y = int(i) * (kStripSize.height() + 1);
         const Decomposition d = decompositions.value(ch);
         QStringList roots;
         for (const RootUse &u : d.codedRoots())
@@ -82,7 +82,10 @@ void writeStripPreviews(const Inputs &inputs, const CharacterSet &set,
             LoadGlyphPicture(inputs.outDir + "/" + DataFileNames::glyphs, offsets, set.pinyinIndex(ch));
         if (!picture || code < 0)
             continue;
-        p.drawImage(label, y, paintComponentStrip(*picture, set.records[size_t(code)], int(d.coded.size())));
+        // Painted by the program's own strip code, so the preview is what a learner sees.
+        QImage strip = BlankStrip();
+        PaintCopies(strip, *picture, int(d.coded.size()), set.records[size_t(code)]);
+        p.drawImage(label, y, strip);
     }
     p.end();
     if (!sheet.save(inputs.reportsDir() + "/strips.png"))
