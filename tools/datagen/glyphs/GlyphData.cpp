@@ -5,7 +5,7 @@
 #include "data/RootTable.h"
 #include "decompose/Decomposer.h"
 #include "decompose/DecompositionReport.h"
-#include "decompose/RootChart.h"
+#include "glyphs/ChartRoots.h"
 #include "glyphs/GlyphPicture.h"
 #include "glyphs/GlyphSeeds.h"
 #include "glyphs/KeyboardPicture.h"
@@ -134,15 +134,11 @@ void buildGlyphData(const Inputs &inputs, CharacterSet &set)
     if (assembleRootTable(files.rootBytes, files.textPieces) != table)
         throw std::runtime_error("the root files do not assemble into the root table");
 
-    KeyRoots keyRoots;
-    for (const RootChartEntry &e : rootChart()) {
-        QStringList &row = keyRoots[size_t(keyRow(e.key))];
-        while (row.size() <= e.column)
-            row << QString();
-        row[e.column] = e.root;
-        if (!rootFontCovers(e.root))
-            std::printf("root %s has no glyph in the root font\n", qPrintable(e.root));
-    }
+    const KeyRoots keyRoots = chartKeyRoots(inputs.hanziWriterDir());
+    for (const QList<RootPicture> &row : keyRoots)
+        for (const RootPicture &root : row)
+            if (root.outline.isEmpty() && !rootFontCovers(root.text))
+                std::printf("root %s has no glyph in the root font\n", qPrintable(root.text));
     if (!drawRootSheet(keyRoots).save(inputs.picturesDir() + "/rootsheet.png"))
         throw std::runtime_error("cannot write the root sheet");
     if (!drawKeyboard(keyRoots).save(inputs.picturesDir() + "/keyboard.png"))
