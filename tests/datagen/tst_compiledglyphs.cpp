@@ -15,7 +15,6 @@
 #include <QTest>
 
 using namespace zu;
-using namespace zu::datagen;
 
 namespace {
 
