@@ -3,16 +3,11 @@
 #include "glyph/RegionFill.h"
 
 namespace zu {
-namespace {
 
-// Seeds are stored in twips at a fixed 15 twips a pixel, whatever the screen.
-// For whole twips v/15 is never halfway between two integers.
-int seedPixel(int twips)
+int SeedPixel(int twips)
 {
     return (twips + 7) / 15;
 }
-
-} // namespace
 
 std::vector<SeedFill> ComponentFills(const CharRecord &record, int k)
 {
@@ -26,7 +21,7 @@ std::vector<SeedFill> ComponentFills(const CharRecord &record, int k)
             const int y = record.seedY(point, group);
             if (x < 1 || y < 1)
                 break; // end of this group's points
-            fills.push_back({QPoint(kCopyWidth * k + seedPixel(x), seedPixel(y)), colour});
+            fills.push_back({QPoint(kCopyWidth * k + SeedPixel(x), SeedPixel(y)), colour});
         }
     }
     return fills;

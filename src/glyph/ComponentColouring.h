@@ -22,6 +22,11 @@ struct SeedFill {
     friend bool operator==(const SeedFill &, const SeedFill &) = default;
 };
 
+// The strip pixel of a seed coordinate: seeds are stored in twips at a fixed 15
+// twips a pixel, whatever the screen; for whole twips v/15 is never halfway
+// between two integers, so this is the nearest pixel.
+int SeedPixel(int twips);
+
 // The fills that colour copy k, in the order they must be made: groups 0..k,
 // grey before green; within a group the seed points in order until the first
 // one whose x or y is below 1. Seeds are twips of the glyph picture at 15 twips

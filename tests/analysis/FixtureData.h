@@ -23,7 +23,7 @@ public:
     FixtureData();
 
     bool ok() const { return m_ok; }
-    const QString &dir() const { return m_dir->path(); }
+    QString dir() const { return m_dir->path(); }
     ProgramData &data() { return m_data; }
 
     // The glyph picture and the pixel inside bar g (g = 0..3).

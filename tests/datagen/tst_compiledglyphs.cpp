@@ -2,9 +2,10 @@
 // record loads, the root table has the character's marks, and the strip
 // coloured from the stored seeds, copy by copy as the program does it,
 // recolours every pixel of the coded roots and no other pixel.
-#include "glyphs/StripColouring.h"
 
+#include "analysis/ComponentStrip.h"
 #include "data/Gbk.h"
+#include "glyph/ComponentColouring.h"
 #include "data/GlyphStore.h"
 #include "data/ProgramData.h"
 #include "data/RootTable.h"
@@ -14,7 +15,6 @@
 #include <QTest>
 
 using namespace zu;
-using namespace zu::datagen;
 
 namespace {
 
@@ -121,11 +121,11 @@ private:
             }
             if (used == 0)
                 return QStringLiteral("group %1 has no seed").arg(g);
-            const QRgb ink = picture.pixel(seedPixel(record.seedX(0, g)), seedPixel(record.seedY(0, g)));
+            const QRgb ink = picture.pixel(SeedPixel(record.seedX(0, g)), SeedPixel(record.seedY(0, g)));
             if (qGray(ink) >= 96)
                 return QStringLiteral("group %1: seed off the strokes").arg(g);
             for (int i = 1; i < used; ++i)
-                if (picture.pixel(seedPixel(record.seedX(i, g)), seedPixel(record.seedY(i, g))) != ink)
+                if (picture.pixel(SeedPixel(record.seedX(i, g)), SeedPixel(record.seedY(i, g))) != ink)
                     return QStringLiteral("group %1: seeds on different inks").arg(g);
             if (inks.contains(ink))
                 return QStringLiteral("group %1 shares its ink with an earlier group").arg(g);
@@ -140,14 +140,16 @@ private:
                     return QStringLiteral("pixel (%1, %2) is neither white nor dark").arg(x).arg(y);
             }
 
-        // Copy k: groups before k grey, group k green, everything else as painted.
-        const QImage strip = paintComponentStrip(picture, record, groups);
+        // Copy k, painted and coloured by the program's own strip code: groups
+        // before k grey, group k green, everything else as painted.
+        QImage strip = BlankStrip();
+        PaintCopies(strip, picture, groups, record);
         for (int k = 0; k < groups; ++k)
             for (int y = 0; y < picture.height(); ++y)
                 for (int x = 0; x < picture.width(); ++x) {
                     const QRgb c = picture.pixel(x, y);
                     const qsizetype g = inks.indexOf(c);
-                    const QRgb expected = g < 0 || g > k ? c : g == k ? kCurrentRootColour : kEarlierRootColour;
+                    const QRgb expected = g < 0 || g > k ? c : g == k ? kHighlightColour : kEarlierRootColour;
                     if (strip.pixel(108 * k + x, y) != expected)
                         return QStringLiteral("copy %1, pixel (%2, %3) coloured wrongly").arg(k).arg(x).arg(y);
                 }

@@ -4,7 +4,8 @@
 #include "glyphs/ColourPieces.h"
 #include "glyphs/GlyphPicture.h"
 #include "glyphs/GlyphSeeds.h"
-#include "glyphs/StripColouring.h"
+#include "analysis/ComponentStrip.h"
+#include "glyph/ComponentColouring.h"
 
 #include <QPainter>
 #include <QSet>
@@ -66,7 +67,7 @@ private slots:
         QCOMPARE(inks.size(), kSeedGroups + 1);
         for (QRgb ink : inks) {
             QVERIFY(qGray(ink) <= 24);
-            QVERIFY(ink != kEarlierRootColour && ink != kCurrentRootColour);
+            QVERIFY(ink != kEarlierRootColour && ink != kHighlightColour);
         }
     }
 
@@ -154,8 +155,8 @@ private slots:
     void pixelTwipsRoundTrip()
     {
         QCOMPARE(pixelTwips(0), qint16(7));
-        for (int p = 0; p < kStripWidth; ++p)
-            QCOMPARE(seedPixel(pixelTwips(p)), p);
+        for (int p = 0; p < kStripSize.width(); ++p)
+            QCOMPARE(SeedPixel(pixelTwips(p)), p);
     }
 
     void seedsCoverEveryPieceOfEachCodedRoot()
@@ -177,7 +178,7 @@ private slots:
                     QCOMPARE(record.seedY(i, g), qint16(0));
                     continue;
                 }
-                const QPoint px(seedPixel(record.seedX(i, g)), seedPixel(record.seedY(i, g)));
+                const QPoint px(SeedPixel(record.seedX(i, g)), SeedPixel(record.seedY(i, g)));
                 QVERIFY(pieces[i].pixels.contains(px));
             }
         }

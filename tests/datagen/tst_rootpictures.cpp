@@ -1,5 +1,8 @@
 // The keyboard picture and the root sheet: every key line ends inside its key,
-// the zone numbers, the sheet's grid and grey levels.
+// the zone numbers, the sheet's grid and grey levels, ink in every cell of the
+// chart.
+#include "decompose/RootChart.h"
+#include "glyphs/ChartRoots.h"
 #include "glyphs/KeyboardPicture.h"
 #include "glyphs/RootSheet.h"
 
@@ -35,9 +38,21 @@ KeyRoots sampleRoots()
     KeyRoots roots;
     const QString main = QStringLiteral("工子又大月土王目水日口田山已火之金白木禾立女人纟言");
     for (int r = 0; r < kRootKeys; ++r)
-        roots[size_t(r)] << main.mid(r, 1);
-    roots[size_t(keyRow(u'g'))] << QStringLiteral("一") << QStringLiteral("五") << QStringLiteral("戋");
+        roots[size_t(r)] << RootPicture{main.mid(r, 1), {}};
+    for (const char *text : {"一", "五", "戋"})
+        roots[size_t(keyRow(u'g'))] << RootPicture{QString::fromUtf8(text), {}};
     return roots;
+}
+
+// The ink's extent in a cell of the sheet.
+QRect inkBounds(const QImage &sheet, int row, int column)
+{
+    QRect bounds;
+    for (int y = 0; y < kRootCell; ++y)
+        for (int x = 0; x < kRootCell; ++x)
+            if (qGray(sheet.pixel(column * kRootCell + x, row * kRootCell + y)) < 128)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
 }
 
 bool cellIsBlank(const QImage &sheet, int row, int column)
@@ -151,10 +166,31 @@ private slots:
         QVERIFY(darkPixels(sheet, keyRow(u'g'), 1) > 8);
     }
 
+    // Every root of the chart shows in its cell; a root drawn from a sample's
+    // strokes fills its cell, as large as the cell's margin allows.
+    void chartRootsAllHoldInk()
+    {
+        const KeyRoots roots = chartKeyRoots(QStringLiteral(ZU_NPM_DIR "/hanzi-writer-data"));
+        const QImage sheet = drawRootSheet(roots);
+        int fromStrokes = 0;
+        for (const RootChartEntry &e : rootChart()) {
+            const QString where = QStringLiteral("%1 at %2%3").arg(e.root, e.key).arg(e.column);
+            const QRect ink = inkBounds(sheet, keyRow(e.key), e.column);
+            QVERIFY2(ink.width() + ink.height() >= 6, qPrintable(where));
+            if (e.sampleChar.isEmpty())
+                continue;
+            ++fromStrokes;
+            QVERIFY2(!roots[size_t(keyRow(e.key))][e.column].outline.isEmpty(), qPrintable(where));
+            QVERIFY2(qMax(ink.width(), ink.height()) >= kRootCell - 4, qPrintable(where));
+            QVERIFY2(QRect(0, 0, kRootCell, kRootCell).adjusted(1, 1, -1, -1).contains(ink), qPrintable(where));
+        }
+        QVERIFY(fromStrokes > 0);
+    }
+
     void rootSheetRefusesAKeyWithTooManyRoots()
     {
         KeyRoots roots = sampleRoots();
-        roots[0] = QStringList(11, QStringLiteral("工"));
+        roots[0] = QList<RootPicture>(11, RootPicture{QStringLiteral("工"), {}});
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, drawRootSheet(roots));
     }
 };

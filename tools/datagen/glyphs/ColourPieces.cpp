@@ -90,29 +90,4 @@ QList<ColourPiece> colourPieces(const QImage &source, QRgb colour)
     return pieces;
 }
 
-void floodFill(QImage &image, int x, int y, QRgb colour)
-{
-    if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
-        return;
-    if (image.format() != QImage::Format_RGB32)
-        image = image.convertToFormat(QImage::Format_RGB32);
-    const QRgb target = rgbAt(image, x, y);
-    const QRgb paint = colour | ~RGB_MASK;
-    if (target == (colour & RGB_MASK))
-        return;
-    QList<QPoint> stack{QPoint(x, y)};
-    reinterpret_cast<QRgb *>(image.scanLine(y))[x] = paint;
-    while (!stack.isEmpty()) {
-        const QPoint p = stack.takeLast();
-        for (const auto &s : kSteps) {
-            const int nx = p.x() + s[0];
-            const int ny = p.y() + s[1];
-            if (nx < 0 || ny < 0 || nx >= image.width() || ny >= image.height() || rgbAt(image, nx, ny) != target)
-                continue;
-            reinterpret_cast<QRgb *>(image.scanLine(ny))[nx] = paint;
-            stack << QPoint(nx, ny);
-        }
-    }
-}
-
 } // namespace zu::datagen

@@ -17,8 +17,4 @@ struct ColourPiece {
 // row order of their first pixel).
 QList<ColourPiece> colourPieces(const QImage &image, QRgb colour);
 
-// 4-connected flood fill of exactly the colour under (x, y) with colour, as the
-// strip's colouring does it; a seed outside the image changes nothing.
-void floodFill(QImage &image, int x, int y, QRgb colour);
-
 } // namespace zu::datagen

@@ -1,17 +1,17 @@
 #include "glyphs/GlyphData.h"
 
+#include "analysis/ComponentStrip.h"
 #include "data/GlyphStore.h"
 #include "data/RootTable.h"
 #include "decompose/Decomposer.h"
 #include "decompose/DecompositionReport.h"
-#include "decompose/RootChart.h"
+#include "glyphs/ChartRoots.h"
 #include "glyphs/GlyphPicture.h"
 #include "glyphs/GlyphSeeds.h"
 #include "glyphs/KeyboardPicture.h"
 #include "glyphs/RootGlyphs.h"
 #include "glyphs/RootSheet.h"
 #include "glyphs/RootTableFiles.h"
-#include "glyphs/StripColouring.h"
 #include "sources/HanziWriterData.h"
 
 #include <QBuffer>
@@ -59,13 +59,13 @@ void writeStripPreviews(const Inputs &inputs, const CharacterSet &set,
 {
     const QString sample = QStringLiteral("国我建这载的中王车");
     const int label = 72;
-    QImage sheet(label + kStripWidth, int(sample.size()) * (kStripHeight + 1) - 1, QImage::Format_RGB32);
+    QImage sheet(label + kStripSize.width(), int(sample.size()) * (kStripSize.height() + 1) - 1, QImage::Format_RGB32);
     sheet.fill(QColor(236, 238, 240));
     QPainter p(&sheet);
     p.setRenderHint(QPainter::TextAntialiasing);
     for (qsizetype i = 0; i < sample.size(); ++i) {
         const QString ch = sample.mid(i, 1);
-        const int y = int(i) * (kStripHeight + 1);
+        const int y = int(i) * (kStripSize.height() + 1);
         const Decomposition d = decompositions.value(ch);
         QStringList roots;
         for (const RootUse &u : d.codedRoots())
@@ -82,7 +82,10 @@ void writeStripPreviews(const Inputs &inputs, const CharacterSet &set,
             LoadGlyphPicture(inputs.outDir + "/" + DataFileNames::glyphs, offsets, set.pinyinIndex(ch));
         if (!picture || code < 0)
             continue;
-        p.drawImage(label, y, paintComponentStrip(*picture, set.records[size_t(code)], int(d.coded.size())));
+        // Painted by the program's own strip code, so the preview is what a learner sees.
+        QImage strip = BlankStrip();
+        PaintCopies(strip, *picture, int(d.coded.size()), set.records[size_t(code)]);
+        p.drawImage(label, y, strip);
     }
     p.end();
     if (!sheet.save(inputs.reportsDir() + "/strips.png"))
@@ -131,15 +134,11 @@ void buildGlyphData(const Inputs &inputs, CharacterSet &set)
     if (assembleRootTable(files.rootBytes, files.textPieces) != table)
         throw std::runtime_error("the root files do not assemble into the root table");
 
-    KeyRoots keyRoots;
-    for (const RootChartEntry &e : rootChart()) {
-        QStringList &row = keyRoots[size_t(keyRow(e.key))];
-        while (row.size() <= e.column)
-            row << QString();
-        row[e.column] = e.root;
-        if (!rootFontCovers(e.root))
-            std::printf("root %s has no glyph in the root font\n", qPrintable(e.root));
-    }
+    const KeyRoots keyRoots = chartKeyRoots(inputs.hanziWriterDir());
+    for (const QList<RootPicture> &row : keyRoots)
+        for (const RootPicture &root : row)
+            if (root.outline.isEmpty() && !rootFontCovers(root.text))
+                std::printf("root %s has no glyph in the root font\n", qPrintable(root.text));
     if (!drawRootSheet(keyRoots).save(inputs.picturesDir() + "/rootsheet.png"))
         throw std::runtime_error("cannot write the root sheet");
     if (!drawKeyboard(keyRoots).save(inputs.picturesDir() + "/keyboard.png"))

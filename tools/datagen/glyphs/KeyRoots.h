@@ -1,9 +1,11 @@
 #pragma once
 // The roots each key carries, as the root sheet and the keyboard picture draw
-// them: for key letter 'a' + r, row r holds the roots' drawable texts by column,
-// column 0 the key's main root.
+// them: for key letter 'a' + r, row r holds the roots by column, column 0 the
+// key's main root.
 #include <QChar>
-#include <QStringList>
+#include <QList>
+#include <QPainterPath>
+#include <QString>
 
 #include <array>
 
@@ -12,7 +14,15 @@ namespace zu::datagen {
 constexpr int kRootKeys = 25;     // a..y; z carries no root
 constexpr int kRootColumns = 10;  // columns of the root sheet
 
-using KeyRoots = std::array<QStringList, kRootKeys>;
+// One root as the pictures draw it: its text in the root font or, for a root
+// that no character shows as it looks (the lower part of 革), the outlines of
+// the strokes that show it, y down, drawn in place of the text.
+struct RootPicture {
+    QString text;
+    QPainterPath outline;
+};
+
+using KeyRoots = std::array<QList<RootPicture>, kRootKeys>;
 
 inline int keyRow(QChar key) { return key.unicode() - u'a'; }
 

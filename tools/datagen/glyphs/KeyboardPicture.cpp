@@ -60,7 +60,7 @@ QFont latinFont(int pixelSize, bool bold)
     return font;
 }
 
-void drawKey(QPainter &p, QChar key, const QStringList &roots)
+void drawKey(QPainter &p, QChar key, const QList<RootPicture> &roots)
 {
     const QRectF r = keyRect(key);
     const ZoneColours &zc = zoneColours(zoneOf(key));
@@ -94,16 +94,16 @@ void drawKey(QPainter &p, QChar key, const QStringList &roots)
     }
 
     // The main root large in the upper left corner, the others below it in rows.
-    drawRootText(p, roots.first(), QRectF(r.left() + 3, r.top() + 3, 27, 27), QColor(20, 20, 20), true);
+    drawRoot(p, roots.first(), QRectF(r.left() + 3, r.top() + 3, 27, 27), QColor(20, 20, 20), true);
     // Four a row at 12 pixels while two rows hold them, else five at 11.
-    const QStringList others = roots.mid(1);
+    const QList<RootPicture> others = roots.mid(1);
     const int perRow = others.size() <= 8 ? 4 : 5;
     const double em = perRow == 4 ? 12.0 : 11.0;
     const double gap = (r.width() - 4 - perRow * em) / (perRow - 1);
     for (qsizetype i = 0; i < others.size(); ++i) {
         const double x = r.left() + 2 + double(i % perRow) * (em + gap);
         const double y = r.top() + 33 + double(i / perRow) * (em + 1);
-        drawRootText(p, others[i], QRectF(x, y, em, em), QColor(30, 30, 30));
+        drawRoot(p, others[i], QRectF(x, y, em, em), QColor(30, 30, 30));
     }
 }
 
@@ -162,7 +162,7 @@ QImage drawKeyboard(const KeyRoots &roots)
         for (const char *c = row.letters; *c; ++c) {
             const QChar key = QChar::fromLatin1(*c);
             const int r = keyRow(key);
-            drawKey(p, key, r < kRootKeys ? roots[size_t(r)].mid(0, kRootColumns) : QStringList());
+            drawKey(p, key, r < kRootKeys ? roots[size_t(r)].mid(0, kRootColumns) : QList<RootPicture>());
         }
     drawLegend(p);
     return picture;

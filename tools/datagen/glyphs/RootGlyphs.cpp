@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTransform>
 
 namespace zu::datagen {
 namespace {
@@ -34,6 +35,27 @@ void drawRootText(QPainter &painter, const QString &text, const QRectF &box, con
     painter.setFont(font);
     painter.setPen(colour);
     painter.drawText(QPointF(box.center().x() - advance / 2, box.center().y() - em / 2.0 + kEmAscent * em), text);
+    painter.restore();
+}
+
+void drawRoot(QPainter &painter, const RootPicture &root, const QRectF &box, const QColor &colour, bool bold)
+{
+    if (root.outline.isEmpty()) {
+        drawRootText(painter, root.text, box, colour, bold);
+        return;
+    }
+    const QRectF bounds = root.outline.boundingRect();
+    const double scale = qMin(box.width() / bounds.width(), box.height() / bounds.height());
+    QTransform place;
+    place.translate(box.center().x(), box.center().y());
+    place.scale(scale, scale);
+    place.translate(-bounds.center().x(), -bounds.center().y());
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Bold as the font's bold weight is: the outline widened by a thin pen.
+    painter.setPen(bold ? QPen(colour, 0.7) : QPen(Qt::NoPen));
+    painter.setBrush(colour);
+    painter.drawPath(place.map(root.outline));
     painter.restore();
 }
 

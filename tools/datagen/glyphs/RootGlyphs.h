@@ -1,6 +1,8 @@
 #pragma once
-// Drawing a root's text: the CJK font the root sheet and the keyboard picture
-// share, and the placement of a root's em box in a square.
+// Drawing a root: the CJK font the root sheet and the keyboard picture share,
+// the placement of a root's em box in a square, and roots drawn from strokes.
+#include "glyphs/KeyRoots.h"
+
 #include <QColor>
 #include <QFont>
 #include <QRectF>
@@ -19,6 +21,11 @@ QFont rootFont(int pixelSize, bool bold = false);
 // left out.
 void drawRootText(QPainter &painter, const QString &text, const QRectF &box, const QColor &colour,
                   bool bold = false);
+
+// Draws root in box: its text as drawRootText does, or its stroke outlines
+// scaled to fill box, centred, keeping their proportions.
+void drawRoot(QPainter &painter, const RootPicture &root, const QRectF &box, const QColor &colour,
+              bool bold = false);
 
 // True when the font has a glyph for every character of text.
 bool rootFontCovers(const QString &text);

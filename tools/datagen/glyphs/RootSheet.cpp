@@ -18,7 +18,7 @@ QImage drawRootSheet(const KeyRoots &roots)
             throw std::runtime_error("key " + std::string(1, char('a' + row)) + " has more roots than the sheet has columns");
         for (qsizetype column = 0; column < roots[size_t(row)].size(); ++column) {
             const QRectF cell(column * kRootCell, row * kRootCell, kRootCell, kRootCell);
-            drawRootText(painter, roots[size_t(row)][column], cell.adjusted(1, 1, -1, -1), Qt::black);
+            drawRoot(painter, roots[size_t(row)][column], cell.adjusted(1, 1, -1, -1), Qt::black);
         }
     }
     return toSixteenGreys(sheet);
