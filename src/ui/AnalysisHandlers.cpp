@@ -43,10 +43,9 @@ void MainWindow::Text1_Change()
 
     // Root marks: a picture per root beside "拆分：", a line from below the
     // root's glyph copy to the key of its code letter.
-    const QImage rootSheet = PictureClip2.toImage();
     for (size_t n = 0; n < analysis.marks.size(); ++n) {
         const RootMark &mark = analysis.marks[n];
-        Image7[n]->setPicture(QPixmap::fromImage(RootPicture(rootSheet, mark.cell)));
+        Image7[n]->setPicture(QPixmap::fromImage(RootPicture(PictureClip2, mark.cell)));
         Line6[n]->setLine(QLineF(pxF(mark.line.x1()), pxF(mark.line.y1()), pxF(mark.line.x2()),
                                  pxF(mark.line.y2())));
         Image7[n]->show();

@@ -103,7 +103,7 @@ void MainWindow::BuildControls()
     Image2->setGeometry(twipsRect(435, 4560, 9795, 3180));
     Image2->setPicture(QPixmap(QStringLiteral(":/pictures/keyboard.png")));
     Image3 = {TabPicture(0), TabPicture(1)};
-    PictureClip2 = QPixmap(QStringLiteral(":/pictures/rootsheet.png"));
+    PictureClip2 = QImage(QStringLiteral(":/pictures/rootsheet.png"));
 
     auto frameLine = [this](int x1, int y1, int x2, int y2) {
         auto *line = new LineControl(this, Qt::black, 1);

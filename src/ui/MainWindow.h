@@ -88,7 +88,7 @@ public:
     // Pictures that are never shown themselves.
     std::array<QPixmap, 2> Image3;            // tab pictures: strokes, pinyin selected
     QImage Picture11;                         // the glyph picture last loaded
-    QPixmap PictureClip2;                     // root sheet, 25 rows × 10 cells of 18 × 18
+    QImage PictureClip2;                      // root sheet, 25 rows × 10 cells of 18 × 18
 
     // ---- State --------------------------------------------------------------
     ProgramData programData; // appDir, readingTable, character lists, data files, rootTable
