@@ -134,6 +134,14 @@ private slots:
         QTest::newRow("吹") << "吹" << "口 ⺈ 人" << "0,1,2/3,4/5,6";
         // 鬼's legs are 儿, not 九.
         QTest::newRow("鬼") << "鬼" << "白 儿 厶" << "0,1,2,3,4/5,6/7,8";
+        // 方 is one root whether its dot touches (激 缴) or not; under the 尸
+        // of 户 it sits in a frame, so 房 is of no left-right or top-bottom shape.
+        QTest::newRow("房") << "房" << "丶 尸 方" << "0/1,2,3/4,5,6,7";
+        QTest::newRow("激") << "激" << "氵 白 方 攵" << "0,1,2/3,4,5,6,7/8,9,10,11/12,13,14,15";
+        QTest::newRow("缴") << "缴" << "纟 白 方 攵" << "0,1,2/3,4,5,6,7/8,9,10,11/12,13,14,15";
+        QTest::newRow("题") << "题" << "日 一 龰 贝" << "0,1,2,3/4/5,6,7,8/11,12,13,14";
+        // 曾's middle, 囗 around 丨 丷 and closed by 一, is 四 also in 增.
+        QTest::newRow("增") << "增" << "土 丷 四 日" << "0,1,2/3,4/5,6,7,8,9,10/11,12,13,14";
     }
 
     void teachingTable()
@@ -161,6 +169,8 @@ private slots:
         // 卒 is 亠 人 人 十, 亢 is 亠 几.
         QTest::newRow("碎") << "碎" << "石 亠 人 人 十";
         QTest::newRow("航") << "航" << "丿 舟 亠 几";
+        // 是 beside 页: the 龰 whose 丿 touches, and 页's 丆 read as 厂.
+        QTest::newRow("题") << "题" << "日 一 龰 厂 贝";
     }
 
     void allRoots()

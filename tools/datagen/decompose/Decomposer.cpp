@@ -50,7 +50,8 @@ struct Form {
 
 // Forms whose own glyph is not in hanzi-writer-data or is drawn differently:
 // how many separate pieces they are made of; -1 for a form whose dot may touch
-// or stand apart (亠 in 京 and in 衣).
+// or stand apart (亠 in 京 and in 衣, 方 in 放 and in 激) and for 龰, whose 丿
+// stands apart in 是 and touches in 题.
 int knownPieces(const QString &text)
 {
     static const QHash<QString, int> pieces = {
@@ -59,8 +60,8 @@ int knownPieces(const QString &text)
         {"廴", 1}, {"礻", 2}, {"衤", 2}, {"钅", 2}, {"犭", 1}, {"扌", 1}, {"纟", 2}, {"亻", 1}, {"艹", 1},
         {"卄", 1}, {"龶", 1}, {"⺊", 1}, {"𠂉", 1}, {"⺈", 1}, {"勹", 1}, {"爫", 4}, {"⺮", 4},
         {"龸", 3}, {"癶", 3}, {"疒", 2}, {"䒑", 2}, {"⺧", 2}, {"龵", 1}, {"覀", 1}, {"𠂇", 1}, {"ナ", 1},
-        {"⺗", 4}, {"罒", 1}, {"氺", 3}, {"⻗", 4}, {"龰", 2}, {"主", 2}, {"𩵋", 1}, {"𠂆", 1}, {"⺁", 1},
-        {"⺕", 1}, {"⺋", 1}, {"𧰨", 2}, {"⺶", 2}, {"镸", 1}, {"冎", 2}, {"コ", 1}, {"〣", 3}};
+        {"⺗", 4}, {"罒", 1}, {"氺", 3}, {"⻗", 4}, {"龰", -1}, {"主", 2}, {"𩵋", 1}, {"𠂆", 1}, {"⺁", 1},
+        {"⺕", 1}, {"⺋", 1}, {"𧰨", 2}, {"⺶", 2}, {"镸", 1}, {"冎", 2}, {"コ", 1}, {"〣", 3}, {"方", -1}};
     return pieces.value(text, 0);
 }
 
@@ -325,6 +326,21 @@ Shape estimateShape(const Context &c, const Split &split)
         if (isFlowRoot(split[i]))
             return Shape::Other;
         if (!split[i].form->post.isEmpty() && g.box(roots[i]).adjusted(-30, -30, 30, 30).contains(g.box(all)))
+            return Shape::Other;
+    }
+    // A frame open at the bottom right (尸 广 厂 疒) over the roots after it:
+    // 房's 方 sits within the 尸 of 户.
+    for (int i = 0; i + 1 < k; ++i) {
+        static const QStringList frames{QStringLiteral("尸"), QStringLiteral("广"), QStringLiteral("厂"),
+                                        QStringLiteral("疒")};
+        if (!frames.contains(split[i].form->text))
+            continue;
+        QList<int> rest;
+        for (int j = i + 1; j < k; ++j)
+            rest += roots[j];
+        // Half or more of what follows lies within the frame's box.
+        const QRectF r = g.box(rest), within = g.box(roots[i]).intersected(r);
+        if (within.width() * within.height() >= 0.5 * r.width() * r.height())
             return Shape::Other;
     }
     if (k == 2) {

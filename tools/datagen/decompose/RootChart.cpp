@@ -36,7 +36,7 @@ const QList<ChartRow> &chartRows()
         {'i', {"水=hnty:gesl/nty?", "氵=yyg", "氺=hygty/ygty?/httty?/hygyy?", "小!=hty/thy/htt?", "⺌=hyt/hytg", "⺍=yyt 龸=yytg"}},
         {'j', {"日=hngg/hnhg? 曰=hngg", "早!=hngggh", "虫!=hnghgy", "刂=hh/ht?", "〢=hh/th?"}},
         {'k', {"口=hng", "川!=thh 〣=hhh"}},
-        {'l', {"田=hnghg", "甲!=hnggh", "囗=hn*g", "四!=hntng/hnytg?/hnhytg?", "皿!=hnhhg 罒=hnhhg",
+        {'l', {"田=hnghg", "甲!=hnggh", "囗=hn*g", "四!=hntng/hnytg?/hnhytg", "皿!=hnhhg 罒=hnhhg",
                "车!=gngh/gnhg", "力!=nt>n:rs/tn?>n:sr"}},
         {'m', {"山=hnh:fbf", "由!=hnghg/hnhgg", "贝!=hnty", "冂=hn", "几!=tn:so", "冎=hnnyn"}},
         {'n', {"已=ngn 己=ngn 巳=ngn", "乙=n", "尸!=ngt/nhgt?", "心!=ynyy/yny*y", "忄=yyh/yhy?", "⺗=hyyy", "羽!=nygnyg",
