@@ -137,6 +137,8 @@ private slots:
         // 方 is one root whether its dot touches (激 缴) or not; under the 尸
         // of 户 it sits in a frame, so 房 is of no left-right or top-bottom shape.
         QTest::newRow("房") << "房" << "丶 尸 方" << "0/1,2,3/4,5,6,7";
+        // Beside another root a frame is no longer the character's outline.
+        QTest::newRow("沥") << "沥" << "氵 厂 力" << "0,1,2/3,4/5,6";
         QTest::newRow("激") << "激" << "氵 白 方 攵" << "0,1,2/3,4,5,6,7/8,9,10,11/12,13,14,15";
         QTest::newRow("缴") << "缴" << "纟 白 方 攵" << "0,1,2/3,4,5,6,7/8,9,10,11/12,13,14,15";
         QTest::newRow("题") << "题" << "日 一 龰 贝" << "0,1,2,3/4/5,6,7,8/11,12,13,14";

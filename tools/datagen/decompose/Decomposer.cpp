@@ -328,9 +328,12 @@ Shape estimateShape(const Context &c, const Split &split)
         if (!split[i].form->post.isEmpty() && g.box(roots[i]).adjusted(-30, -30, 30, 30).contains(g.box(all)))
             return Shape::Other;
     }
-    // A frame open at the bottom right (尸 广 厂 疒) over the roots after it:
-    // 房's 方 sits within the 尸 of 户.
-    for (int i = 0; i + 1 < k; ++i) {
+    // A frame open at the bottom right (尸 广 厂 疒) that holds the rest of the
+    // character, alone or under a dot: 房's 方 sits within the 尸 of 户. Beside
+    // another root (沥 脏) the frame is one side of a left-right character.
+    for (int i = 0; i + 1 < k && i < 2; ++i) {
+        if (i == 1 && roots[0].size() > 1)
+            break;
         static const QStringList frames{QStringLiteral("尸"), QStringLiteral("广"), QStringLiteral("厂"),
                                         QStringLiteral("疒")};
         if (!frames.contains(split[i].form->text))
