@@ -40,4 +40,9 @@ int KeyY(const QString &key)
     return kRows[2].y;
 }
 
+QPoint KeyLineEnd(const QString &key)
+{
+    return QPoint(KeyX(key) + 240, KeyY(key)); // 240 twips from KeyX to the key's middle
+}
+
 } // namespace zu

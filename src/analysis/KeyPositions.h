@@ -2,6 +2,7 @@
 // Where each letter key sits on the keyboard picture, in twips of the window's
 // client area. The numbers match the drawn keyboard; nothing is measured from
 // the picture. A key line ends at (KeyX + 240, KeyY), near the key's middle.
+#include <QPoint>
 #include <QString>
 
 namespace zu {
@@ -14,5 +15,12 @@ int KeyX(const QString &key);
 // when part of "asdfghjkl", 7,200 otherwise. Containment, not equality: the
 // empty key counts as part of the upper row.
 int KeyY(const QString &key);
+
+// Where a key line ends: (KeyX + 240, KeyY), twips of the window.
+QPoint KeyLineEnd(const QString &key);
+
+// The keyboard picture's top-left corner in the window, in twips; the picture
+// is shown at 15 twips a pixel.
+constexpr QPoint kKeyboardOrigin(435, 4560);
 
 } // namespace zu

@@ -10,7 +10,6 @@ constexpr int kTwipsPerPixel = 15;
 // The line of mark n starts below copy n of the strip: 4,380 twips is the
 // middle of copy 0, the copies are 108 pixels apart.
 constexpr int kKeyLineFirstX = 4380;
-constexpr int kKeyLineEndOffset = 240; // from KeyX to the key's middle
 
 bool isRootKey(QChar ch) { return ch >= u'a' && ch <= u'y'; }
 bool isDigit(QChar ch) { return ch >= u'0' && ch <= u'9'; }
@@ -44,8 +43,8 @@ std::vector<RootMark> MarkRoots(const QString &rootString, const QString &shownC
         mark.root = r.mid(i, 2);
         mark.cell = (ch.unicode() - u'a') * kRootSheetColumns + (r[i + 1].unicode() - u'0');
         mark.key = shownCode.mid(n, 1);
-        mark.line = QLine(kCopyWidth * n * kTwipsPerPixel + kKeyLineFirstX, kKeyLineTop,
-                          KeyX(mark.key) + kKeyLineEndOffset, KeyY(mark.key));
+        mark.line = QLine(QPoint(kCopyWidth * n * kTwipsPerPixel + kKeyLineFirstX, kKeyLineTop),
+                          KeyLineEnd(mark.key));
         marks.push_back(mark);
         if (int(marks.size()) > shownCode.size() - 1 || int(marks.size()) == kMaxRootMarks)
             break;

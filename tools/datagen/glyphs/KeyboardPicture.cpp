@@ -2,26 +2,20 @@
 
 #include "glyphs/RootGlyphs.h"
 
+#include "analysis/KeyPositions.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
 namespace zu::datagen {
 namespace {
 
+// Key widths by row: the upper row's keys stand closer together.
 struct KeyRow {
     const char *letters;
-    double firstCentreX;
-    double pitch;
     double width;
-    double centreY;
 };
-
-// Centres follow the window's key-line end points (see the header).
-constexpr KeyRow kRows[] = {
-    {"qwertyuiop", 40.0 + 1.0 / 3, 64.0, 60.0, 36.0},
-    {"asdfghjkl", 60.0 + 1.0 / 3, 200.0 / 3, 62.0, 106.0},
-    {"zxcvbnm", 93.0 + 2.0 / 3, 200.0 / 3, 62.0, 176.0},
-};
+constexpr KeyRow kRows[] = {{"qwertyuiop", 60.0}, {"asdfghjkl", 62.0}, {"zxcvbnm", 62.0}};
 constexpr double kKeyHeight = 66.0;
 
 // Keys in zone order: zone = index / 5 + 1, position = index % 5 + 1.
@@ -131,14 +125,19 @@ void drawLegend(QPainter &p)
 
 } // namespace
 
+QPointF keyLinePoint(QChar key)
+{
+    const QPoint end = KeyLineEnd(QString(key)) - kKeyboardOrigin;
+    return QPointF(end) / 15.0;
+}
+
 QRectF keyRect(QChar key)
 {
     for (const KeyRow &row : kRows) {
-        const qsizetype i = QString::fromLatin1(row.letters).indexOf(key);
-        if (i < 0)
+        if (!QString::fromLatin1(row.letters).contains(key))
             continue;
-        const double cx = row.firstCentreX + double(i) * row.pitch;
-        return QRectF(cx - row.width / 2, row.centreY - kKeyHeight / 2, row.width, kKeyHeight);
+        const QPointF centre = keyLinePoint(key);
+        return QRectF(centre.x() - row.width / 2, centre.y() - kKeyHeight / 2, row.width, kKeyHeight);
     }
     return {};
 }

@@ -3,11 +3,9 @@
 // on a keyboard, each key with its letter, its Wubi zone number and its roots,
 // and a legend of the five zones.
 //
-// The window shows the picture 1:1 at 15 twips a pixel with its top-left corner
-// at (435, 4560) twips, and ends the line to a key at fixed window positions
-// (KeyX + 240, KeyY): 36, 106 and 176 pixels down for the three rows, the upper
-// row's keys 64 pixels apart from x = 40⅓, the middle row's 66⅔ apart from 60⅓,
-// the lower row's 66⅔ apart from 93⅔. The keys are drawn centred on those points.
+// The window shows the picture 1:1 at 15 twips a pixel from kKeyboardOrigin and
+// ends the line to a key at that key's KeyLineEnd; each key is drawn centred on
+// that point, so the lines always end in the middle of their keys.
 #include "glyphs/KeyRoots.h"
 
 #include <QImage>
@@ -18,6 +16,9 @@ namespace zu::datagen {
 
 constexpr int kKeyboardWidth = 653;
 constexpr int kKeyboardHeight = 212;
+
+// Where the window's key line ends, in pixels of the picture.
+QPointF keyLinePoint(QChar key);
 
 // The key's rectangle in the picture, for letters a..z; empty for anything else.
 QRectF keyRect(QChar key);
