@@ -4,38 +4,17 @@
 #include "data/ProgramData.h"
 #include "data/StringTables.h"
 
-#include <QProcess>
+#include "RunZuwubi.h"
+
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace zu;
+using zu::test::Run;
 
 namespace {
-
-struct Run {
-    int status;
-    QString out;
-    QString err;
-};
-
-Run zuwubi(const QStringList &arguments)
-{
-    static QTemporaryDir home; // no saved settings: the default dictionary address
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home.path());
-    env.insert("XDG_CONFIG_HOME", home.path() + "/.config");
-    env.remove("DISPLAY"); // a terminal without a display
-    env.remove("QT_QPA_PLATFORM");
-    p.setProcessEnvironment(env);
-    p.start(ZU_BUILD_DIR "/zuwubi", arguments);
-    if (!p.waitForFinished(60000))
-        return {-1, {}, {}};
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
-
+Run zuwubi(const QStringList &arguments) { return zu::test::RunZuwubi(arguments); }
 } // namespace
 
 class QueryCommandTest : public QObject {
