@@ -24,7 +24,8 @@ QStringList AllCodes(const CharRecord &record)
     return codes;
 }
 
-QueryAnswer AnswerQuery(const ProgramData &data, const QString &c, const QString &searchAddress)
+QueryAnswer AnswerQuery(const ProgramData &data, const QString &c, const QString &searchAddress,
+                        const QString &rootLegend)
 {
     const CharacterAnalysis a = AnalyseCharacter(data, c);
     QueryAnswer answer;
@@ -42,14 +43,16 @@ QueryAnswer AnswerQuery(const ProgramData &data, const QString &c, const QString
         const std::vector<RootMark> marks = RootMarks(data.rootTable, c, record.code1);
         if (!marks.empty())
             roots.clear();
-        for (const RootMark &m : marks)
-            roots << QStringLiteral("%1(%2)").arg(m.root, m.root.left(1).toUpper());
+        for (const RootMark &m : marks) {
+            const QString name = RootName(rootLegend, m.cell);
+            roots << (name.isEmpty() ? m.root : name) + u' ' + m.root.left(1).toUpper();
+        }
     }
 
     answer.text = c + u'\n'
                   + QStringLiteral("  拼音：") + a.readings + u'\n'
                   + QStringLiteral("  编码：") + codes.join(u' ') + u'\n'
-                  + QStringLiteral("  拆分：") + roots.join(u' ') + u'\n'
+                  + QStringLiteral("  拆分：") + roots.join(QStringLiteral(", ")) + u'\n'
                   + QStringLiteral("  搜索：") + searchAddress + u'\n';
     return answer;
 }

@@ -11,6 +11,7 @@
 #include "ui/SavedSettings.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 namespace zu {
 namespace {
@@ -21,14 +22,22 @@ ProgramData loadProgramData()
                              ProgramData::locateAppDir(QCoreApplication::applicationDirPath()));
 }
 
+// The names of the root sheet's cells, compiled in beside the sheet.
+QString rootSheetLegend()
+{
+    QFile file(QStringLiteral(":/pictures/rootnames.txt"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
 int runQuery(const QString &text)
 {
     const ProgramData data = loadProgramData();
+    const QString legend = rootSheetLegend();
     const QString lookupBase = SavedSettings().lookupBase(); // the window's link uses the same
     bool allFound = true;
     QString out;
     for (const QString &c : SplitCharacters(text)) {
-        const QueryAnswer answer = AnswerQuery(data, c, QString::fromLatin1(LookupAddress(lookupBase, c)));
+        const QueryAnswer answer = AnswerQuery(data, c, QString::fromLatin1(LookupAddress(lookupBase, c)), legend);
         allFound = allFound && answer.found;
         if (!out.isEmpty())
             out += u'\n';

@@ -6,7 +6,6 @@
 
 #include "RunZuwubi.h"
 
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,7 +32,9 @@ private slots:
         QVERIFY(blocks[1].startsWith("中\n"));
         QVERIFY(blocks[1].contains("  拼音：zhōnɡ zhònɡ\n"));
         QVERIFY(blocks[1].contains("  编码：khk k"));
-        QVERIFY(blocks[1].contains(QRegularExpression("  拆分：k\\d\\(K\\) h\\d\\(H\\)\n")));
+        // Roots by their names on the root sheet, each with its key.
+        QVERIFY(blocks[0].contains("  拆分：囗 L, 王 G, 丶 Y\n"));
+        QVERIFY(blocks[1].contains("  拆分：口 K, 丨 H\n"));
     }
 
     void unknownCharacterFails()

@@ -7,6 +7,17 @@
 using namespace zu;
 using zu::test::FixtureData;
 
+// A legend naming the roots of keys g and l in column 0 and y in column 0 and
+// 1; every other cell is blank.
+QString smallLegend()
+{
+    QStringList rows(25);
+    rows[6] = "王";
+    rows[11] = "田";
+    rows[24] = "言\t讠";
+    return rows.join('\n') + '\n';
+}
+
 class QueryReportTest : public QObject {
     Q_OBJECT
     FixtureData fixture;
@@ -35,17 +46,25 @@ private slots:
 
     void knownCharacter()
     {
-        const QueryAnswer a = AnswerQuery(fixture.data(), "国", "https://example.org/s?wd=%B9%FA");
+        const QueryAnswer a = AnswerQuery(fixture.data(), "国", "https://example.org/s?wd=%B9%FA", smallLegend());
         QVERIFY(a.found);
         const QStringList lines = a.text.split('\n');
         QCOMPARE(lines.value(0), "国");
         QCOMPARE(lines.value(1), "  拼音：");
         QCOMPARE(lines.value(2), "  编码：lgyi l lg");
-        // The roots of the full code, each with its key, not just the one
-        // mark that the one-letter code shows in the window.
-        QCOMPARE(lines.value(3), "  拆分：l0(L) g0(G) y0(Y)");
+        // The roots of the full code, each by its name with its key, not just
+        // the one mark that the one-letter code shows in the window.
+        QCOMPARE(lines.value(3), "  拆分：田 L, 王 G, 言 Y");
         QCOMPARE(lines.value(4), "  搜索：https://example.org/s?wd=%B9%FA");
         QCOMPARE(lines.size(), 6); // ends in a line end
+    }
+
+    void rootWithoutANameShowsItsPair()
+    {
+        QString legend = smallLegend();
+        legend.replace("田", "");
+        const QueryAnswer a = AnswerQuery(fixture.data(), "国", "address", legend);
+        QCOMPARE(a.text.split('\n').value(3), "  拆分：l0 L, 王 G, 言 Y");
     }
 
     void unknownCharacter_data()
@@ -60,7 +79,7 @@ private slots:
     {
         QFETCH(QString, c);
         QFETCH(QString, readings);
-        const QueryAnswer a = AnswerQuery(fixture.data(), c, "address");
+        const QueryAnswer a = AnswerQuery(fixture.data(), c, "address", smallLegend());
         QVERIFY(!a.found);
         const QStringList lines = a.text.split('\n');
         QCOMPARE(lines.value(0), c);
@@ -71,7 +90,7 @@ private slots:
 
     void knownCharacterWithoutRoots()
     {
-        const QueryAnswer a = AnswerQuery(fixture.data(), "辛", "address");
+        const QueryAnswer a = AnswerQuery(fixture.data(), "辛", "address", smallLegend());
         QVERIFY(a.found);
         QCOMPARE(a.text.split('\n').value(3), "  拆分：无");
     }
