@@ -3,6 +3,7 @@
 #include "analysis/ComponentStrip.h"
 #include "data/GlyphStore.h"
 #include "data/RootTable.h"
+#include "decompose/ConsistencyCheck.h"
 #include "decompose/Decomposer.h"
 #include "decompose/DecompositionReport.h"
 #include "glyphs/ChartRoots.h"
@@ -98,6 +99,7 @@ void buildGlyphData(const Inputs &inputs, CharacterSet &set)
 {
     const QHash<QString, Decomposition> decompositions = decomposeAll(inputs, set);
     writeDecompositionReport(inputs, set, decompositions);
+    writeInconsistencyReport(inputs, set, decompositions);
 
     // Glyph pictures and seeds, in pinyin order (the order of pppict.dll).
     QByteArray store;
