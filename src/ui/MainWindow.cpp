@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 
+#include "practice/ProgressStore.h"
 #include "ui/Palette.h"
 #include "ui/Pictures.h"
 #include "ui/Twips.h"
@@ -71,7 +72,8 @@ MainWindow::MainWindow(const Environment &environment, QWidget *parent)
     : QWidget(parent),
       settings(environment.settingsFile),
       strings(environment.strings),
-      putOnClipboard(PutTextOnClipboard)
+      putOnClipboard(PutTextOnClipboard),
+      progressFile(environment.progressFile)
 {
     programData.appDir = environment.appDir;
     setWindowTitle(QStringLiteral("zu五笔助手"));
@@ -83,6 +85,7 @@ MainWindow::MainWindow(const Environment &environment, QWidget *parent)
     BuildControls();
     ConnectEvents();
     SetUpFinderKeys();
+    BuildPractice();
     Form_Load();
 }
 
