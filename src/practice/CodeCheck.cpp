@@ -2,32 +2,7 @@
 
 #include <Qt>
 
-#include <algorithm>
-
 namespace zu::practice {
-namespace {
-
-bool isCode(const QString &code)
-{
-    if (code.isEmpty() || code.size() > CodeEntry::kMaxLength)
-        return false;
-    return std::all_of(code.begin(), code.end(), [](QChar c) { return c >= u'a' && c <= u'z'; });
-}
-
-} // namespace
-
-QStringList AllCodes(const CharRecord &record)
-{
-    QStringList codes;
-    for (const QString &code : {record.code1, record.code2, record.code3}) {
-        const QString c = code.trimmed();
-        if (isCode(c) && !codes.contains(c))
-            codes << c;
-    }
-    std::stable_sort(codes.begin(), codes.end(),
-                     [](const QString &a, const QString &b) { return a.size() < b.size(); });
-    return codes;
-}
 
 CodeVerdict CheckCode(const QString &character, const QString &typed, const QStringList &codes)
 {

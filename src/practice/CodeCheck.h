@@ -1,16 +1,10 @@
 #pragma once
 // The character drill's answers: which codes count, what the answer line says,
 // and how keys build the typed code.
-#include "data/DataFiles.h"
-
 #include <QString>
 #include <QStringList>
 
 namespace zu::practice {
-
-// Every Wubi code of a character's record (full and simple codes, 1 to 4
-// letters a-z), each once, shortest first; equal lengths keep the record's order.
-QStringList AllCodes(const CharRecord &record);
 
 struct CodeVerdict {
     bool right = false;
@@ -18,7 +12,7 @@ struct CodeVerdict {
     QString answerLine; // "天 gd gdi · 可简打 gd"
 };
 
-// Any of codes (shortest first, as AllCodes gives them) counts.
+// Any of codes (shortest first, as CodesShortestFirst gives them) counts.
 CodeVerdict CheckCode(const QString &character, const QString &typed, const QStringList &codes);
 
 // The keys of one answer: letters a-z build the code (upper case taken as

@@ -1,5 +1,7 @@
 #include "practice/Scheduler.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace zu::practice {
@@ -14,6 +16,7 @@ Scheduler::Scheduler(QStringList items, const QHash<QString, ItemProgress> &know
         m_index.insert(m_items[i], i);
         m_states.push_back(known.value(m_items[i]));
     }
+    m_askedAt.assign(m_states.size(), -1);
 }
 
 int Scheduler::wait(int box)
@@ -52,10 +55,12 @@ int Scheduler::choose() const
         }
         if (i == m_last)
             continue;
-        if (s.due <= m_turn && (due < 0 || earlier(i, due)))
-            due = i;
-        if (soonest < 0 || earlier(i, soonest))
-            soonest = i;
+        if (s.due <= m_turn) {
+            if (due < 0 || earlier(i, due))
+                due = i;
+        } else if (s.box != 1 && (soonest < 0 || earlier(i, soonest))) {
+            soonest = i; // a missed item never comes before its window
+        }
     }
     if (due >= 0)
         return due;
@@ -63,7 +68,23 @@ int Scheduler::choose() const
         return firstNew;
     if (soonest >= 0)
         return soonest;
-    return firstNew >= 0 ? firstNew : m_last;
+    // Only missed items wait: one that has had its fewest other items, else a
+    // new item after all, else the missed item due first.
+    int waiting = -1, ready = -1;
+    for (int i = 0; i < n; ++i) {
+        if (i == m_last || !m_states[size_t(i)].introduced())
+            continue;
+        if (waiting < 0 || earlier(i, waiting))
+            waiting = i;
+        const qint64 asked = m_askedAt[size_t(i)];
+        if ((asked < 0 || m_turn - asked - 1 >= m_rules.missMin) && (ready < 0 || earlier(i, ready)))
+            ready = i;
+    }
+    if (ready >= 0)
+        return ready;
+    if (firstNew >= 0)
+        return firstNew;
+    return waiting >= 0 ? waiting : m_last;
 }
 
 QString Scheduler::next()
@@ -91,8 +112,23 @@ ItemProgress Scheduler::answer(const QString &item, bool right, qint64 nowMs)
         ++s.misses;
         s.box = 1;
         s.streak = 0;
-        s.due = m_turn + 1 + std::uniform_int_distribution<int>(m_rules.missMin, m_rules.missMax)(m_random);
+        // A turn of the window that no other missed item waits for, nearest to
+        // the drawn one, so that each comes back within its window.
+        QSet<qint64> taken;
+        for (size_t j = 0; j < m_states.size(); ++j)
+            if (int(j) != i && m_states[j].box == 1)
+                taken.insert(m_states[j].due);
+        const int drawn = std::uniform_int_distribution<int>(m_rules.missMin, m_rules.missMax)(m_random);
+        s.due = m_turn + 1 + drawn;
+        for (int step = 1; taken.contains(s.due) && step <= m_rules.missMax - m_rules.missMin; ++step) {
+            for (const int k : {drawn + step, drawn - step})
+                if (k >= m_rules.missMin && k <= m_rules.missMax && !taken.contains(m_turn + 1 + k)) {
+                    s.due = m_turn + 1 + k;
+                    break;
+                }
+        }
     }
+    m_askedAt[size_t(i)] = m_turn;
     ++m_turn;
     m_last = i;
     m_pending = -1;

@@ -59,6 +59,7 @@ private:
 
     QStringList m_items;
     std::vector<ItemProgress> m_states;
+    std::vector<qint64> m_askedAt; // turn of each item's last answer here; -1: not in this run
     QHash<QString, int> m_index;
     qint64 m_turn = 0;
     int m_pending = -1; // asked, not yet answered

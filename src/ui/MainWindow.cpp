@@ -219,6 +219,8 @@ void MainWindow::BuildAnalysisArea()
         Label6[k] = label(this, 720, 3150 + 360 * k, QString::fromUtf8(captions[k]), SongFont(10.5));
 
     Label8 = label(this, 1320, 3090, QString(), SongFont(14.25));
+    otherCodes = label(this, 1320, 3090, QString(), SongFont(12));
+    setColours(otherCodes, QColor(150, 156, 164));
     for (int k = 0; k < 4; ++k) {
         Image7[k] = new ImageBox(this, false);
         Image7[k]->setGeometry(twipsRect(1320 + 240 * k, 3480, 255, 255));

@@ -76,6 +76,7 @@ public:
     // Analysis area (teaching edition).
     std::array<AutoLabel *, 4> Label6{};      // captions 编码 拆分 拼音 and the dictionary
     AutoLabel *Label8 = nullptr;              // the shown code
+    AutoLabel *otherCodes = nullptr;          // after Label8, quieter: the other codes
     std::array<ImageBox *, 4> Image7{};       // root pictures
     AutoLabel *Label7 = nullptr;              // the readings
     AutoLabel *Label3 = nullptr;              // online lookup link

@@ -4,9 +4,11 @@
 // show the drills' feedback. Leaving restores every finder control as it was.
 #include "ui/MainWindow.h"
 
+#include "analysis/RootMarks.h"
 #include "practice/ProgressStore.h"
 #include "ui/KeyLights.h"
 #include "ui/Palette.h"
+#include "ui/PracticeDrills.h"
 #include "ui/PracticePanel.h"
 #include "ui/Twips.h"
 
@@ -46,7 +48,18 @@ void MainWindow::BuildPractice()
     };
     context.lightKeys = [this](const QString &keys) { keyLights->light(keys); };
     context.tintKeys = [this](const QHash<QChar, QColor> &tints) { keyLights->tint(tints); };
+    context.strings = &strings;
+    const QImage cards(QStringLiteral(":/pictures/rootcards.png"));
+    // The root cards have the root sheet's grid, in larger cells.
+    context.rootPicture = [cards](QChar key, int column) {
+        const int cell = cards.width() / kRootSheetColumns;
+        return QPixmap::fromImage(cards.copy(column * cell, (key.unicode() - u'a') * cell, cell, cell));
+    };
     practicePanel = new PracticePanel(this, std::move(context));
+    const QList<practice::RootCell> cells = practice::RootCells(PictureClip2, kRootCellSize, kRootSheetColumns);
+    practicePanel->addDrillPage(new RootDrillPage(cells), QStringLiteral("字根练习"));
+    practicePanel->addDrillPage(new CharDrillPage, QStringLiteral("单字练习"));
+    practicePanel->addDrillPage(new ProgressPage(cells), QStringLiteral("练习进度"));
     practicePanel->setGeometry(twipsRect(420, 240, 9825, 2640));
     // Below the query box and the edition options, which stay usable.
     practicePanel->stackUnder(Text1);

@@ -22,10 +22,12 @@ class QTabWidget;
 namespace zu {
 
 struct ProgramData;
+class StringTables;
 
 // What a drill may use of the window.
 struct PracticeContext {
-    const ProgramData *data = nullptr;
+    const ProgramData *data = nullptr;      // loaded by start-up, before a drill begins
+    const StringTables *strings = nullptr;  // the text tables (the finder's frequency order)
     practice::ProgressStore *store = nullptr;
     // Shows a character in the analysis area exactly as the query box would.
     std::function<void(const QString &character)> showCharacter;

@@ -82,7 +82,7 @@ void drawKey(QPainter &p, QChar key, const QList<RootPicture> &roots)
     }
 
     // The main root large in the upper left corner, the others below it in rows.
-    drawRoot(p, roots.first(), QRectF(r.left() + 3, r.top() + 3, 27, 27), QColor(20, 20, 20), true);
+    drawRoot(p, roots.first(), QRectF(r.left() + 3, r.top() + 3, kMainRootBox, kMainRootBox), kMainRootInk, true);
     // Four a row at 12 pixels while two rows hold them, else five at 11.
     const QList<RootPicture> others = roots.mid(1);
     const int perRow = others.size() <= 8 ? 4 : 5;
