@@ -146,6 +146,8 @@ void buildGlyphData(const Inputs &inputs, CharacterSet &set)
     writeFile(inputs.picturesDir() + "/rootnames.txt", rootSheetLegend(keyRoots).toUtf8());
     if (!drawKeyboard(keyRoots).save(inputs.picturesDir() + "/keyboard.png"))
         throw std::runtime_error("cannot write the keyboard picture");
+    if (!drawRootCards(keyRoots).save(inputs.picturesDir() + "/rootcards.png"))
+        throw std::runtime_error("cannot write the root cards");
 
     writeStripPreviews(inputs, set, decompositions, offsets);
 }
