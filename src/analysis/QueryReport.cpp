@@ -33,7 +33,8 @@ QStringList AllCodes(const CharRecord &record)
     return codes;
 }
 
-QueryAnswer AnswerQuery(const ProgramData &data, const QString &c, const QString &searchAddress)
+QueryAnswer AnswerQuery(const ProgramData &data, const QString &c, const QString &searchAddress,
+                        const QString &rootLegend)
 {
     const CharacterAnalysis a = AnalyseCharacter(data, c);
     QueryAnswer answer;
@@ -51,8 +52,10 @@ QueryAnswer AnswerQuery(const ProgramData &data, const QString &c, const QString
         const std::vector<RootMark> marks = RootMarks(data.rootTable, c, record.code1);
         if (!marks.empty())
             roots.clear();
-        for (const RootMark &m : marks)
-            roots << QStringLiteral("%1(%2)").arg(m.root, m.root.left(1).toUpper());
+        for (const RootMark &m : marks) {
+            const QString name = RootName(rootLegend, m.cell);
+            roots << (name.isEmpty() ? m.root : name) + u' ' + m.root.left(1).toUpper();
+        }
     }
 
     // What comes from the data files or the command line is printed without
@@ -60,7 +63,7 @@ QueryAnswer AnswerQuery(const ProgramData &data, const QString &c, const QString
     answer.text = PrintableText(c) + u'\n'
                   + QStringLiteral("  拼音：") + PrintableText(a.readings) + u'\n'
                   + QStringLiteral("  编码：") + PrintableText(codes.join(u' ')) + u'\n'
-                  + QStringLiteral("  拆分：") + PrintableText(roots.join(u' ')) + u'\n'
+                  + QStringLiteral("  拆分：") + PrintableText(roots.join(QStringLiteral(", "))) + u'\n'
                   + QStringLiteral("  搜索：") + PrintableText(searchAddress) + u'\n';
     return answer;
 }

@@ -39,6 +39,11 @@ std::vector<RootMark> MarkRoots(const QString &rootString, const QString &shownC
 // Both steps: the marks of c from the root table.
 std::vector<RootMark> RootMarks(const QString &rootTable, const QString &c, const QString &shownCode);
 
+// The name of a cell's root in the root sheet's legend (line r for key
+// 'a' + r, the names of its columns separated by tabs); empty for a blank cell
+// or a legend without that line.
+QString RootName(const QString &legend, int cell);
+
 // The key lines' colours: red, dark green, blue, magenta for marks 0 to 3.
 QRgb KeyLineColour(int mark);
 

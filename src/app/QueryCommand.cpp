@@ -1,5 +1,7 @@
 #include "app/QueryCommand.h"
 
+#include "app/CommandLine.h"
+
 #include "analysis/CharacterAnalysis.h"
 #include "analysis/ComponentStrip.h"
 #include "analysis/QueryReport.h"
@@ -8,30 +10,11 @@
 #include "ui/LookupAddress.h"
 #include "ui/SavedSettings.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
-
-#include <cstdio>
-#include <cstring>
+#include <QFile>
 
 namespace zu {
 namespace {
-
-constexpr int kAllFound = 0;
-constexpr int kSomeNotFound = 1;
-constexpr int kUsageError = 2;
-
-void print(std::FILE *stream, const QString &text)
-{
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-}
-
-int usageError(const QCommandLineParser &parser, const QString &message)
-{
-    print(stderr, message + u'\n' + parser.helpText());
-    return kUsageError;
-}
 
 ProgramData loadProgramData()
 {
@@ -39,21 +22,29 @@ ProgramData loadProgramData()
                              ProgramData::locateAppDir(QCoreApplication::applicationDirPath()));
 }
 
+// The names of the root sheet's cells, compiled in beside the sheet.
+QString rootSheetLegend()
+{
+    QFile file(QStringLiteral(":/pictures/rootnames.txt"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
 int runQuery(const QString &text)
 {
     const ProgramData data = loadProgramData();
+    const QString legend = rootSheetLegend();
     const QString lookupBase = SavedSettings().lookupBase(); // the window's link uses the same
     bool allFound = true;
     QString out;
     for (const QString &c : SplitCharacters(text)) {
-        const QueryAnswer answer = AnswerQuery(data, c, QString::fromLatin1(LookupAddress(lookupBase, c)));
+        const QueryAnswer answer = AnswerQuery(data, c, QString::fromLatin1(LookupAddress(lookupBase, c)), legend);
         allFound = allFound && answer.found;
         if (!out.isEmpty())
             out += u'\n';
         out += answer.text;
     }
-    print(stdout, out);
-    return allFound ? kAllFound : kSomeNotFound;
+    PrintText(stdout, out);
+    return allFound ? kExitAllFound : kExitNotFound;
 }
 
 int runStrip(const QString &text, const QString &outputPath)
@@ -64,65 +55,37 @@ int runStrip(const QString &text, const QString &outputPath)
     QImage strip = BlankStrip();
     PaintComponentStrip(strip, data, analysis);
     if (!strip.save(outputPath, "PNG")) {
-        print(stderr, QStringLiteral("cannot write %1\n").arg(outputPath));
-        return kUsageError;
+        PrintText(stderr, QStringLiteral("cannot write %1\n").arg(outputPath));
+        return kExitUsage;
     }
     if (!analysis.known()) {
-        print(stderr, c + QStringLiteral("：") + kNoCode + u'\n');
-        return kSomeNotFound;
+        PrintText(stderr, c + QStringLiteral("：") + kNoCode + u'\n');
+        return kExitNotFound;
     }
-    return kAllFound;
+    return kExitAllFound;
 }
 
 } // namespace
 
-bool IsQueryCommand(int argc, char **argv)
+int RunQueryCommand(const CommandContext &context)
 {
-    for (int i = 1; i < argc; ++i)
-        for (const char *option : {"--query", "--strip"})
-            if (std::strncmp(argv[i], option, std::strlen(option)) == 0
-                && (argv[i][std::strlen(option)] == '\0' || argv[i][std::strlen(option)] == '='))
-                return true;
-    return false;
+    if (context.isSet(QStringLiteral("output")))
+        return context.usageError(QStringLiteral("--output goes with --strip"));
+    const QString text = context.value(QStringLiteral("query"));
+    if (text.isEmpty())
+        return context.usageError(QStringLiteral("--query needs at least one character"));
+    return runQuery(text);
 }
 
-int RunQueryCommand(int argc, char **argv)
+int RunStripCommand(const CommandContext &context)
 {
-    QCoreApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("zu五笔助手: Wubi 86 codes and roots of characters"));
-    parser.addHelpOption();
-    const QCommandLineOption query(QStringLiteral("query"),
-                                   QStringLiteral("Prints readings, codes, roots and search address of each character."),
-                                   QStringLiteral("characters"));
-    const QCommandLineOption strip(QStringLiteral("strip"),
-                                   QStringLiteral("Writes the component strip of the character."),
-                                   QStringLiteral("character"));
-    const QCommandLineOption output(QStringLiteral("output"),
-                                    QStringLiteral("The PNG file the strip is written to."),
-                                    QStringLiteral("file"));
-    parser.addOptions({query, strip, output});
-    if (!parser.parse(app.arguments()))
-        return usageError(parser, parser.errorText());
-    if (parser.isSet(query) == parser.isSet(strip))
-        return usageError(parser, QStringLiteral("give either --query or --strip"));
-    if (!parser.positionalArguments().isEmpty())
-        return usageError(parser, QStringLiteral("unexpected argument: ") + parser.positionalArguments().first());
-
-    if (parser.isSet(query)) {
-        if (parser.isSet(output))
-            return usageError(parser, QStringLiteral("--output goes with --strip"));
-        const QString text = parser.value(query);
-        if (text.isEmpty())
-            return usageError(parser, QStringLiteral("--query needs at least one character"));
-        return runQuery(text);
-    }
-    const QString text = parser.value(strip);
+    const QString text = context.value(QStringLiteral("strip"));
     if (text.isEmpty())
-        return usageError(parser, QStringLiteral("--strip needs a character"));
-    if (!parser.isSet(output) || parser.value(output).isEmpty())
-        return usageError(parser, QStringLiteral("--strip needs --output FILE"));
-    return runStrip(text, parser.value(output));
+        return context.usageError(QStringLiteral("--strip needs a character"));
+    const QString output = context.value(QStringLiteral("output"));
+    if (output.isEmpty())
+        return context.usageError(QStringLiteral("--strip needs --output FILE"));
+    return runStrip(text, output);
 }
 
 } // namespace zu

@@ -8,9 +8,9 @@
 
 namespace zu {
 
-// Whether the arguments ask for a query instead of the window.
-bool IsQueryCommand(int argc, char **argv);
+class CommandContext;
 
-int RunQueryCommand(int argc, char **argv);
+int RunQueryCommand(const CommandContext &context);
+int RunStripCommand(const CommandContext &context);
 
 } // namespace zu

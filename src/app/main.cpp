@@ -1,4 +1,4 @@
-#include "app/QueryCommand.h"
+#include "app/CommandLine.h"
 #include "data/ProgramData.h"
 #include "ui/MainWindow.h"
 #include "ui/SingleInstance.h"
@@ -9,9 +9,14 @@
 
 int main(int argc, char **argv)
 {
-    // Queries from a terminal or script need no window, no display and no lock.
-    if (zu::IsQueryCommand(argc, argv))
-        return zu::RunQueryCommand(argc, argv);
+    // Everything but the window (help, version, queries, wrong arguments) runs
+    // without a display and without the single-instance lock.
+    const zu::CommandLine commandLine(zu::CommandLine::fromArgv(argc, argv));
+    if (!commandLine.opensWindow()) {
+        QCoreApplication app(argc, argv);
+        app.setApplicationName(QStringLiteral("zuwubi"));
+        return commandLine.run();
+    }
 
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("zuwubi"));

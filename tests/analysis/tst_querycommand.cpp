@@ -4,38 +4,16 @@
 #include "data/ProgramData.h"
 #include "data/StringTables.h"
 
-#include <QProcess>
-#include <QRegularExpression>
+#include "RunZuwubi.h"
+
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace zu;
+using zu::test::Run;
 
 namespace {
-
-struct Run {
-    int status;
-    QString out;
-    QString err;
-};
-
-Run zuwubi(const QStringList &arguments)
-{
-    static QTemporaryDir home; // no saved settings: the default dictionary address
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home.path());
-    env.insert("XDG_CONFIG_HOME", home.path() + "/.config");
-    env.remove("DISPLAY"); // a terminal without a display
-    env.remove("QT_QPA_PLATFORM");
-    p.setProcessEnvironment(env);
-    p.start(ZU_BUILD_DIR "/zuwubi", arguments);
-    if (!p.waitForFinished(60000))
-        return {-1, {}, {}};
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
-
+Run zuwubi(const QStringList &arguments) { return zu::test::RunZuwubi(arguments); }
 } // namespace
 
 class QueryCommandTest : public QObject {
@@ -54,7 +32,9 @@ private slots:
         QVERIFY(blocks[1].startsWith("中\n"));
         QVERIFY(blocks[1].contains("  拼音：zhōnɡ zhònɡ\n"));
         QVERIFY(blocks[1].contains("  编码：khk k"));
-        QVERIFY(blocks[1].contains(QRegularExpression("  拆分：k\\d\\(K\\) h\\d\\(H\\)\n")));
+        // Roots by their names on the root sheet, each with its key.
+        QVERIFY(blocks[0].contains("  拆分：囗 L, 王 G, 丶 Y\n"));
+        QVERIFY(blocks[1].contains("  拆分：口 K, 丨 H\n"));
     }
 
     void unknownCharacterFails()

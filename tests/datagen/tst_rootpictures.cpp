@@ -187,6 +187,18 @@ private slots:
         QVERIFY(fromStrokes > 0);
     }
 
+    // The legend names every cell of the chart at its row and column.
+    void legendNamesEveryChartCell()
+    {
+        const QStringList rows = rootSheetLegend(chartKeyRoots(QStringLiteral(ZU_NPM_DIR "/hanzi-writer-data")))
+                                     .split(u'\n');
+        QCOMPARE(rows.size(), kRootKeys + 1);
+        QCOMPARE(rows.last(), QString());
+        for (const RootChartEntry &e : rootChart())
+            QCOMPARE(rows[keyRow(e.key)].split(u'\t').value(e.column), e.root);
+        QCOMPARE(rows[keyRow(u'k')].split(u'\t'), QStringList({"口", "川"}));
+    }
+
     void rootSheetRefusesAKeyWithTooManyRoots()
     {
         KeyRoots roots = sampleRoots();

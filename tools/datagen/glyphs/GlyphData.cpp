@@ -141,6 +141,7 @@ void buildGlyphData(const Inputs &inputs, CharacterSet &set)
                 std::printf("root %s has no glyph in the root font\n", qPrintable(root.text));
     if (!drawRootSheet(keyRoots).save(inputs.picturesDir() + "/rootsheet.png"))
         throw std::runtime_error("cannot write the root sheet");
+    writeFile(inputs.picturesDir() + "/rootnames.txt", rootSheetLegend(keyRoots).toUtf8());
     if (!drawKeyboard(keyRoots).save(inputs.picturesDir() + "/keyboard.png"))
         throw std::runtime_error("cannot write the keyboard picture");
 

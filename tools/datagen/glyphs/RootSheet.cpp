@@ -24,6 +24,18 @@ QImage drawRootSheet(const KeyRoots &roots)
     return toSixteenGreys(sheet);
 }
 
+QString rootSheetLegend(const KeyRoots &roots)
+{
+    QString legend;
+    for (const QList<RootPicture> &row : roots) {
+        QStringList names;
+        for (const RootPicture &root : row)
+            names << root.text;
+        legend += names.join(u'\t') + u'\n';
+    }
+    return legend;
+}
+
 QImage toSixteenGreys(const QImage &picture)
 {
     QList<QRgb> greys;

@@ -14,6 +14,11 @@ constexpr int kRootCell = 18;
 // Throws std::runtime_error when a key has more roots than columns.
 QImage drawRootSheet(const KeyRoots &roots);
 
+// The sheet's legend: line r (ending in '\n') names the roots of key 'a' + r
+// by column, separated by tabs; a blank cell is an empty name. A root drawn from
+// a sample's strokes is named by its stand-in text.
+QString rootSheetLegend(const KeyRoots &roots);
+
 // The picture reduced to 16 grey levels (an indexed picture with a grey palette).
 QImage toSixteenGreys(const QImage &picture);
 
