@@ -17,6 +17,15 @@ QStringList SplitCharacters(const QString &text)
     return out;
 }
 
+QString PrintableText(const QString &text)
+{
+    QString out = text;
+    for (QChar &ch : out)
+        if (ch.category() == QChar::Other_Control)
+            ch = QChar::ReplacementCharacter;
+    return out;
+}
+
 QStringList AllCodes(const CharRecord &record)
 {
     QStringList codes;
@@ -59,11 +68,13 @@ QueryAnswer AnswerQuery(const ProgramData &data, const QString &c, const QString
         }
     }
 
-    answer.text = c + u'\n'
-                  + QStringLiteral("  拼音：") + a.readings + u'\n'
-                  + QStringLiteral("  编码：") + codes.join(u' ') + u'\n'
-                  + QStringLiteral("  拆分：") + roots.join(QStringLiteral(", ")) + u'\n'
-                  + QStringLiteral("  搜索：") + searchAddress + u'\n';
+    // What comes from the data files or the command line is printed without
+    // control characters, so that damaged data cannot drive the terminal.
+    answer.text = PrintableText(c) + u'\n'
+                  + QStringLiteral("  拼音：") + PrintableText(a.readings) + u'\n'
+                  + QStringLiteral("  编码：") + PrintableText(codes.join(u' ')) + u'\n'
+                  + QStringLiteral("  拆分：") + PrintableText(roots.join(QStringLiteral(", "))) + u'\n'
+                  + QStringLiteral("  搜索：") + PrintableText(searchAddress) + u'\n';
     return answer;
 }
 

@@ -12,6 +12,10 @@ namespace zu {
 // The whole characters of a text, surrogate pairs kept together.
 QStringList SplitCharacters(const QString &text);
 
+// text with each control character (C0, DEL, C1: line ends and escapes
+// included) replaced by U+FFFD, fit to print on a terminal.
+QString PrintableText(const QString &text);
+
 // The distinct non-empty codes of a record: code1 (the full code) first, then
 // code2 and code3 as they come.
 QStringList AllCodes(const CharRecord &record);

@@ -87,9 +87,14 @@ MainWindow::MainWindow(const Environment &environment, QWidget *parent)
     SetUpFinderKeys();
     BuildPractice();
     Form_Load();
+    padFile = environment.padFile;
+    RestorePad();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    SavePad();
+}
 
 // Controls are created from the bottom of the stack to its top: the shape, the
 // pictures and the frame lines first, then each area's labels and lines; the
@@ -247,7 +252,7 @@ void MainWindow::BuildAnalysisArea()
 
 void MainWindow::BuildTypingAndFrame()
 {
-    Text2 = new QPlainTextEdit(this);
+    Text2 = new PadEdit(this);
     Text2->setGeometry(twipsRect(435, 2910, 9790, 4830));
     Text2->setFont(SongFont(12));
     setColours(Text2, Qt::black, Qt::white);

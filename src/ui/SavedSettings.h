@@ -29,11 +29,18 @@ public:
     bool choice(const char *key) const;
     void setChoice(const char *key, int index);
 
+    // The stored dictionary address when it is an http or https address with
+    // a host; otherwise (absent, empty, javascript:, file:, no scheme …) the
+    // default, so that nothing else is ever handed to the desktop to open.
     QString lookupBase() const;
+    // The stored address that lookupBase() set aside; empty when there is none.
+    QString rejectedLookupBase() const;
+    static bool isWebAddress(const QString &base);
 
     static bool isSecondMeaning(const QString &stored);
 
 private:
+    QString storedLookupBase() const;
     std::unique_ptr<QSettings> m_store;
 };
 

@@ -1,5 +1,6 @@
 // The command-line answer over the fixture data.
 #include "FixtureData.h"
+#include "analysis/CharacterAnalysis.h"
 #include "analysis/QueryReport.h"
 
 #include <QTest>
@@ -57,6 +58,27 @@ private slots:
         QCOMPARE(lines.value(3), "  拆分：田 L, 王 G, 言 Y");
         QCOMPARE(lines.value(4), "  搜索：https://example.org/s?wd=%B9%FA");
         QCOMPARE(lines.size(), 6); // ends in a line end
+    }
+
+    // Codes from a damaged data file, and a control character asked for, are
+    // printed with their control characters replaced.
+    void controlCharactersReplaced()
+    {
+        ProgramData data = fixture.data();
+        const int guo = ListedIndex(data.lists.codeOrder(), "国");
+        QVERIFY(guo >= 0);
+        CharRecord &r = data.files.charRecords[size_t(guo)];
+        r.code1 = QStringLiteral("\x1b]0;owned\x07\x1b[2J");
+        r.code2 = QStringLiteral("l\r\n\x7f\u009b");
+        for (const QString &c : {QStringLiteral("国"), QStringLiteral("\x1b"), QStringLiteral("\u0085")}) {
+            const QueryAnswer a = AnswerQuery(data, c, "https://example.org/s?wd=\x1b", smallLegend());
+            QCOMPARE(a.text.count(u'\n'), 5);
+            for (QChar ch : a.text)
+                QVERIFY2(ch == u'\n' || ch.category() != QChar::Other_Control,
+                         qPrintable(QString::number(ch.unicode(), 16)));
+        }
+        const QStringList lines = AnswerQuery(data, "国", "x", smallLegend()).text.split(u'\n');
+        QCOMPARE(lines.value(2), QStringLiteral("  编码：\uFFFD]0;owned\uFFFD\uFFFD[2J l\uFFFD\uFFFD\uFFFD\uFFFD lg"));
     }
 
     void rootWithoutANameShowsItsPair()
