@@ -12,6 +12,7 @@ debs=(
   fonts-noto-cjk
   bzip2 nodejs npm
   xvfb xauth imagemagick
+  qt6-svg-dev desktop-file-utils appstream dpkg-dev
 )
 
 missing=()
