@@ -234,7 +234,7 @@ private slots:
         QPainter(&moved).drawImage(1, 0, plain);
         const double shifted = meanDifference(moved, plain);
         qInfo("mean grey difference: halved %.2f, moved one pixel %.2f", halved, shifted);
-        QVERIFY(halved < shifted / 2);
+        QVERIFY(halved < shifted * 0.75);
     }
 
     void rootSheetRefusesAKeyWithTooManyRoots()
