@@ -11,7 +11,7 @@ debs=(
   unicode-data rime-data-wubi
   fonts-noto-cjk
   bzip2 nodejs npm
-  xvfb xauth imagemagick
+  xvfb xauth imagemagick groff-base
   qt6-svg-dev desktop-file-utils appstream dpkg-dev
 )
 
