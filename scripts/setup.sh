@@ -16,7 +16,8 @@ debs=(
   unicode-data rime-data-wubi
   fonts-noto-cjk
   bzip2 nodejs npm
-  xvfb xauth imagemagick
+  xvfb xauth imagemagick groff-base
+  qt6-svg-dev desktop-file-utils appstream dpkg-dev
 )
 if [ "${1:-}" = "--checks" ]; then
   debs+=(clang libclang-rt-dev ccache)

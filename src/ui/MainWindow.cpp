@@ -109,9 +109,11 @@ void MainWindow::BuildControls()
     Image1->setGeometry(twipsRect(420, 270, 2610, 420));
     Image2 = new ImageBox(this, true);
     Image2->setGeometry(twipsRect(435, 4560, 9795, 3180));
-    Image2->setPicture(QPixmap(QStringLiteral(":/pictures/keyboard.png")));
-    Image3 = {TabPicture(0), TabPicture(1)};
-    PictureClip2 = QImage(QStringLiteral(":/pictures/rootsheet.png"));
+    // Drawn for the screen's pixels, so that they stay sharp on a scaled screen.
+    const qreal dpr = devicePixelRatioF();
+    Image2->setPicture(QPixmap::fromImage(SharpImage(QStringLiteral(":/pictures/keyboard.png"), dpr)));
+    Image3 = {TabPicture(0, dpr), TabPicture(1, dpr)};
+    PictureClip2 = SharpImage(QStringLiteral(":/pictures/rootsheet.png"), dpr);
 
     auto frameLine = [this](int x1, int y1, int x2, int y2) {
         auto *line = new LineControl(this, Qt::black, 1);

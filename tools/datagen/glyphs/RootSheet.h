@@ -11,8 +11,9 @@ namespace zu::datagen {
 
 constexpr int kRootCell = 18;
 
-// Throws std::runtime_error when a key has more roots than columns.
-QImage drawRootSheet(const KeyRoots &roots);
+// Throws std::runtime_error when a key has more roots than columns. At scale 2
+// every cell has 36 x 36 pixels, the same drawing in twice the detail.
+QImage drawRootSheet(const KeyRoots &roots, int scale = 1);
 
 // The sheet's legend: line r (ending in '\n') names the roots of key 'a' + r
 // by column, separated by tabs; a blank cell is an empty name. A root drawn from
