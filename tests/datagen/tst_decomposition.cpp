@@ -166,6 +166,33 @@ private slots:
         // A 十 standing on a 一 of the next root is the top of 土: 者 is 土 丿 日.
         QTest::newRow("者") << "者" << "土 丿 日" << "0,1,2/3/4,5,6,7";
         QTest::newRow("猪") << "猪" << "犭 丿 土 日" << "0,1/2/3,4,5/7,8,9,10";
+        // 甫 is 一 月 丨 丶: its long 丨 runs through the frame, so no 用, and
+        // its dot at the top of that 丨 makes no 卜.
+        QTest::newRow("甫") << "甫" << "一 月 丨 丶" << "0/1,2,3,4/5/6";
+        QTest::newRow("捕") << "捕" << "扌 一 月 丶" << "0,1,2/3/4,5,6,7/9";
+        QTest::newRow("博") << "博" << "十 一 月 寸" << "0,1/2/3,4,5,6/9,10,11";
+        // Strokes go to the root whose shape they make: 西 keeps its closing
+        // stroke around 酉's inner 一, 夂 its final 捺 around 夜's inner dot,
+        // 兆's 儿 is the long 丿 and the hook around 氺's short strokes.
+        QTest::newRow("酒") << "酒" << "氵 西 一" << "0,1,2/3,4,5,6,7,9/8";
+        QTest::newRow("配") << "配" << "西 一 已" << "0,1,2,3,4,6/5/7,8,9";
+        QTest::newRow("尊") << "尊" << "丷 西 一 寸" << "0,1/2,3,4,5,6,8/7/9,10,11";
+        QTest::newRow("夜") << "夜" << "亠 亻 夂 丶" << "0,1/2,3/4,5,7/6";
+        QTest::newRow("逃") << "逃" << "氺 儿 辶" << "1,2,4,5/0,3/6,7,8";
+        QTest::newRow("跳") << "跳" << "口 止 氺 儿" << "0,1,2/3,4,5,6/8,9,11,12/7,10";
+        // A root has its shape: 咸's 一 and 口 are no 五, 牙's first strokes
+        // no 七 (the hook does not cross the 一), 氐's low dot no part of 弋.
+        QTest::newRow("减") << "减" << "冫 厂 一 丿" << "0,1/2,3/4/9";
+        QTest::newRow("牙") << "牙" << "匚 丨 丿" << "0,1/2/3";
+        QTest::newRow("降") << "降" << "阝 夂 匚 丨" << "0,1/2,3,4/5,6/7";
+        QTest::newRow("低") << "低" << "亻 𠂆 七 丶" << "0,1/2,3/4,5/6";
+        // No merges the shape does not make: 发's long 丿 and 又 are no 夂,
+        // 旡 is 匚 儿.
+        QTest::newRow("拨") << "拨" << "扌 乙 丿 丶" << "0,1,2/3/4/7";
+        QTest::newRow("发") << "发" << "乙 丿 又 丶" << "0/1/2,3/4";
+        QTest::newRow("既") << "既" << "彐 厶 匚 儿" << "0,1,2/3,4/5,6/7,8";
+        // A root comes from one component: 牙's 丿 and 隹's 亻 are no 彳.
+        QTest::newRow("雅") << "雅" << "匚 丨 丿 主" << "0,1/2/3/6,7,8,9,10,11";
     }
 
     void teachingTable()
