@@ -193,6 +193,17 @@ private slots:
         QTest::newRow("既") << "既" << "彐 厶 匚 儿" << "0,1,2/3,4/5,6/7,8";
         // A root comes from one component: 牙's 丿 and 隹's 亻 are no 彳.
         QTest::newRow("雅") << "雅" << "匚 丨 丿 主" << "0,1/2/3/6,7,8,9,10,11";
+        // 德's 十 has an upright 丨 (the stroke data's 丿 corrected), under it 罒.
+        QTest::newRow("德") << "德" << "彳 十 罒 心" << "0,1,2/3,4/5,6,7,8,9/11,12,13,14";
+        // 燮's top, written middle first, is read left to right.
+        QTest::newRow("燮") << "燮" << "火 言 火 又" << "7,8,9,10/0,1,2,3,4,5,6/11,12,13,14/15,16";
+        QTest::newRow("躞") << "躞" << "口 止 火 又" << "0,1,2/3,4,5,6/14,15,16,17/22,23";
+        // A shape estimate against the code is a last resort: 牛 is ⺧ 丨, not
+        // 手; 谜's 讠 stands beside its 辶, so no overriding is needed.
+        QTest::newRow("犁") << "犁" << "禾 刂 ⺧ 丨" << "0,1,2,3,4/5,6/7,8,9/10";
+        QTest::newRow("犀") << "犀" << "尸 氺 ⺧ 丨" << "0,1,2/3,4,5,6,7/8,9,10/11";
+        QTest::newRow("谜") << "谜" << "讠 米 辶" << "0,1/2,3,4,5,6,7/8,9,10";
+        QTest::newRow("舢") << "舢" << "丿 舟 山" << "0/1,2,3,4,5/6,7,8";
     }
 
     void teachingTable()
@@ -319,6 +330,26 @@ private slots:
         QCOMPARE(lines[1], QStringLiteral("国\tlgyi\tl\t囗 王 丶\tl2g0y6\t0,1,7/2,3,4,5/6\t"));
         QCOMPARE(lines[2].section('\t', 0, 5), QStringLiteral("我\ttrnt\tq\t丿 扌 乙 丿\tt3r2n1t3\t0/1,2,3/4/5"));
         QCOMPARE(lines[3].section('\t', 0, 5), QStringLiteral("王\tgggg\tggg\t王\tg0\t0,1,2,3"));
+    }
+
+    // Where the dictionary's code and the splitting rules disagree, the
+    // report flags the character as a code exception.
+    void codeExceptionsFlagged_data()
+    {
+        QTest::addColumn<QString>("ch");
+        QTest::newRow("夔") << "夔";
+        QTest::newRow("蔻") << "蔻";
+        QTest::newRow("靥") << "靥";
+    }
+
+    void codeExceptionsFlagged()
+    {
+        QFETCH(QString, ch);
+        const Decomposition d = m_decomposer->decompose(ch);
+        const QString full = m_decomposer->dictionary().fullCode(ch);
+        QVERIFY(!d.roots.isEmpty());
+        QVERIFY(d.code != full);
+        QVERIFY(reportLine(ch, full, full, d).section('\t', 6).contains(QStringLiteral("code exception")));
     }
 
     // A decomposition that misses the code says so in the flag column.

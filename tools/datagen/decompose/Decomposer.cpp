@@ -152,7 +152,8 @@ struct Context {
     const FormTable *table = nullptr;
     int maxRoots = 0;
     int passedOverDot = -1; // the position of a final 戈's dot, read before its 丿
-    bool keysFree = false; // the fallback: any keys, the fewest roots
+    bool keysFree = false; // the fallback: the code's first keysKept keys, any others
+    int keysKept = 0;
     QList<Split> found;
     QSet<QPair<quint64, int>> dead;
 };
@@ -222,7 +223,7 @@ bool search(Context &c, quint64 mask, Split &split)
         return false;
     if (c.dead.contains({mask, depth}))
         return false;
-    if (c.found.size() > (c.keysFree ? 0 : 400))
+    if (c.found.size() > 400)
         return false;
 
     int i = 0;
@@ -230,7 +231,7 @@ bool search(Context &c, quint64 mask, Split &split)
         ++i;
     auto keyFits = [&](const Form &f, int d) {
         if (c.keysFree)
-            return true;
+            return d >= c.keysKept || d >= 3 || f.entry->key == c.code[d];
         if (d < 3)
             return f.entry->key == c.code[d];
         return d != c.maxRoots - 1 || f.entry->key == c.code[3];
@@ -330,7 +331,9 @@ Shape estimateShape(const Context &c, const Split &split)
     for (const QList<int> &r : roots)
         all += r;
     for (int i = 0; i < k; ++i) {
-        if (isFlowRoot(split[i]))
+        // 辶 or 廴 around the roots before it; one beside it (谜's 讠) makes
+        // the character left-right.
+        if (isFlowRoot(split[i]) && (i == 0 || g.box(roots[0]).center().x() > g.box(roots[i]).left()))
             return Shape::Other;
         if (!split[i].form->post.isEmpty() && g.box(roots[i]).adjusted(-30, -30, 30, 30).contains(g.box(all)))
             return Shape::Other;
@@ -366,6 +369,9 @@ Shape estimateShape(const Context &c, const Split &split)
         const double narrower = std::max(std::min(a1 - a0, b1 - b0), 1.0);
         return std::max(common, 0.0) / narrower;
     };
+    // Side by side at some cut in reading order wins over one above the other
+    // at another (舢: 丿 above 舟, but 丿 舟 beside 山).
+    std::optional<Shape> found;
     for (int p = 1; p < k; ++p) {
         QList<int> first, second;
         for (int i = 0; i < k; ++i)
@@ -376,10 +382,10 @@ Shape estimateShape(const Context &c, const Split &split)
         // y grows upwards: top() is a box's lowest point, bottom() its highest.
         if (a.center().x() < b.center().x() && overlap(a.left(), a.right(), b.left(), b.right()) < 0.4)
             return Shape::LeftRight;
-        if (a.center().y() > b.center().y() && overlap(a.top(), a.bottom(), b.top(), b.bottom()) < 0.4)
-            return Shape::TopBottom;
+        if (!found && a.center().y() > b.center().y() && overlap(a.top(), a.bottom(), b.top(), b.bottom()) < 0.4)
+            found = Shape::TopBottom;
     }
-    return Shape::Other;
+    return found.value_or(Shape::Other);
 }
 
 // How much a root's likeness to its form's own glyph counts: a poor likeness
@@ -473,6 +479,12 @@ double formShapeCost(const Context &c, const Placed &p)
         if (v.bottom() - g.boxes[st[1]].center().y() < 0.25 * v.height())
             return cost + kWrongShapeCost;
     }
+    // 皿's bottom stroke reaches out beyond its frame; 罒's closes the frame
+    // (德 听's 罒 under 十).
+    if ((t == QStringLiteral("皿") || t == QStringLiteral("罒")) && st.size() == 5) {
+        const bool wide = g.boxes[st[4]].width() > 1.15 * g.box(st.mid(0, 4)).width();
+        return cost + (wide == (t == QStringLiteral("皿")) ? 0 : 1);
+    }
     // 五 is one piece; a 一 apart from the 口 under it is 一 and 口 (咸 in 减).
     if (t == QStringLiteral("五") && st.size() == 4 && g.pieces(st) > 1)
         return cost + kWrongShapeCost;
@@ -491,7 +503,7 @@ constexpr double kStrokeKindCost = 5;
 // What a shape estimate costs that disagrees with the identification code: more
 // than a root more, so that 作 (left-right, wthf) is 亻 𠂉 丨 二 and not 亻 𠂉 上,
 // which would make it top-bottom.
-constexpr double kShapeMismatchCost = 3;
+constexpr double kShapeMismatchCost = 6;
 
 // What a split costs that gives a stroke to one root while it makes the shape
 // of another: more than a crossing and a step of 取大优先.
@@ -907,8 +919,21 @@ Decomposition Decomposer::decompose(const QString &ch) const
     }
     const bool fallback = c.found.isEmpty();
     if (fallback) {
+        // The dictionary's code and the splitting rules disagree (夔 蔻 靥):
+        // the split the rules choose that keeps as many of the code's first
+        // keys as can be kept, of the fewest roots and of one or two more,
+        // flagged as a code exception.
         c.keysFree = true;
-        for (int k = 1; k <= n && c.found.isEmpty(); ++k) {
+        for (c.keysKept = 3; c.keysKept >= 0 && c.found.isEmpty(); --c.keysKept)
+            for (int k = 1; k <= n && c.found.isEmpty(); ++k) {
+                c.maxRoots = k;
+                c.dead.clear();
+                Split split;
+                search(c, 0, split);
+            }
+        ++c.keysKept;
+        fewest = c.found.isEmpty() ? 0 : int(c.found.first().size());
+        for (int k = fewest + 1; fewest > 0 && k <= std::min(n, fewest + 2); ++k) {
             c.maxRoots = k;
             c.dead.clear();
             Split split;
@@ -926,8 +951,7 @@ Decomposition Decomposer::decompose(const QString &ch) const
     double bestBase = 0;
     for (const Split &s : c.found) {
         Scored sc = scoreSplit(c, s);
-        if (!fallback)
-            sc.score += kExtraRootCost * (s.size() - fewest);
+        sc.score += kExtraRootCost * (s.size() - fewest);
         bestBase = scored.isEmpty() ? sc.score : std::min(bestBase, sc.score);
         scored << sc;
     }
@@ -967,7 +991,8 @@ Decomposition Decomposer::decompose(const QString &ch) const
         d.code += identificationKey(zone, Shape(shape));
     }
     QStringList notes{sourceNote,
-                      fallback ? QStringLiteral("no split gives the code; the fewest roots shown") : bestScore.note};
+                      fallback ? QStringLiteral("code exception: no split gives the dictionary's code; the split by the rules shown")
+                               : bestScore.note};
     notes.removeAll(QString());
     d.flag = notes.join(QStringLiteral("; "));
     return d;

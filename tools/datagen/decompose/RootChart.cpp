@@ -121,6 +121,9 @@ const QList<RootCompound> &rootCompounds()
         {"𠂤", "hngng", {{"コ", {1, 2}}, {"丨", {0}}, {"コ", {3, 4}}}},
         // 象: its middle box is read as 日 with the top stroke of 豕.
         {"象", "tnhngtnttty", {{"⺈", {0, 1}}, {"日", {2, 3, 4}}, {"𧰨", {5, 6, 7, 8, 9, 10}}}},
+        // 燮's top, 言 between two 火, is written middle first but read left
+        // to right: 火 言 火 (燮 躞).
+        {"燮", "yggghngyttyytty", {{"火", {7, 8, 9, 10}}, {"言", {0, 1, 2, 3, 4, 5, 6}}, {"火", {11, 12, 13, 14}}}},
         // 幽: the two 幺 inside 山 come first.
         {"幽", "hnnynnynh", {{"幺", {1, 2, 3}}, {"幺", {4, 5, 6}}, {"山", {0, 7, 8}}}},
         // 燕: 廿, the left of 北, 口, the right of 北, 灬.
