@@ -180,6 +180,8 @@ private slots:
         QTest::newRow("夜") << "夜" << "亠 亻 夂 丶" << "0,1/2,3/4,5,7/6";
         QTest::newRow("逃") << "逃" << "氺 儿 辶" << "1,2,4,5/0,3/6,7,8";
         QTest::newRow("跳") << "跳" << "口 止 氺 儿" << "0,1,2/3,4,5,6/8,9,11,12/7,10";
+        // 幺 whole with its dot, the four dots around it one root.
+        QTest::newRow("率") << "率" << "亠 幺 氺 十" << "0,1/2,3,4/5,6,7,8/9,10";
         // A root has its shape: 咸's 一 and 口 are no 五, 牙's first strokes
         // no 七 (the hook does not cross the 一), 氐's low dot no part of 弋.
         QTest::newRow("减") << "减" << "冫 厂 一 丿" << "0,1/2,3/4/9";

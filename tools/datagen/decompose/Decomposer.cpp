@@ -62,7 +62,7 @@ int knownPieces(const QString &text)
         {"廴", 1}, {"礻", 2}, {"衤", 2}, {"钅", 2}, {"犭", 1}, {"扌", 1}, {"纟", 2}, {"亻", 1}, {"艹", 1},
         {"卄", 1}, {"龶", 1}, {"⺊", 1}, {"𠂉", 1}, {"⺈", 1}, {"勹", 1}, {"爫", 4}, {"⺮", 4},
         {"龸", 3}, {"癶", 3}, {"疒", 2}, {"䒑", -1}, {"⺧", 2}, {"龵", 1}, {"覀", 1}, {"𠂇", 1}, {"ナ", 1},
-        {"⺗", 4}, {"罒", 1}, {"氺", 3}, {"⻗", 4}, {"龰", -1}, {"主", 2}, {"𩵋", 1}, {"𠂆", 1}, {"⺁", 1},
+        {"⺗", 4}, {"罒", 1}, {"氺", -1}, {"⻗", 4}, {"龰", -1}, {"主", 2}, {"𩵋", 1}, {"𠂆", 1}, {"⺁", 1},
         {"⺕", 1}, {"⺋", 1}, {"𧰨", 2}, {"⺶", 2}, {"镸", 1}, {"冎", 2}, {"コ", 1}, {"〣", 3}, {"方", -1}};
     return pieces.value(text, 0);
 }
@@ -581,7 +581,11 @@ double componentCost(const Context &c, const Split &split, const QList<QList<int
     double cost = 0;
     for (int a = 0; a < split.size(); ++a) {
         const QList<int> &r = roots[a];
-        if (r.size() < 2 || split[a].inCompound || !split[a].form->post.isEmpty() || g.pieces(r) < 2)
+        // Forms of three pieces and more, or of any number, stand around what
+        // they hold (率's four dots around 幺, 小's dots around its 丨).
+        const int formPieces = split[a].form->pieces;
+        if (r.size() < 2 || split[a].inCompound || !split[a].form->post.isEmpty() || formPieces >= 3
+            || formPieces < 0 || g.pieces(r) < 2)
             continue;
         // The pieces: strokes grouped by contact.
         QList<QList<int>> pieces;
