@@ -80,7 +80,7 @@ QString SittingFigures(const Sitting &s, const QString &unit)
 {
     if (s.items == 0)
         return QString();
-    return QStringLiteral("本次 %1 题 · 正确 %2% · 每分钟 %3 %4")
+    return QStringLiteral("%1 题 · 正确 %2% · 每分钟 %3 %4")
         .arg(s.items)
         .arg(qRound(100 * s.accuracy()))
         .arg(s.perMinute(), 0, 'f', 1)
@@ -173,7 +173,7 @@ bool RootDrillPage::handleKey(QKeyEvent *event)
         m_verse->setText(key.toUpper() + QStringLiteral("：") + KeyVerse(key));
         context().lightKeys(QString(key));
     }
-    m_figures->setText(SittingFigures(m_session->sitting(), QStringLiteral("个字根")));
+    m_figures->setText(QStringLiteral("本次 ") + SittingFigures(m_session->sitting(), QStringLiteral("个字根")));
     ask();
     return true;
 }
@@ -328,7 +328,7 @@ void CharDrillPage::submit(bool skipped)
         context().showCharacter(m_item);
         context().lightKeys(ShownCode(record));
     }
-    m_figures->setText(SittingFigures(m_session->sitting(), QStringLiteral("字")));
+    m_figures->setText(QStringLiteral("本次 ") + SittingFigures(m_session->sitting(), QStringLiteral("字")));
     ask();
 }
 
@@ -339,10 +339,11 @@ ProgressPage::ProgressPage(QList<RootCell> cells, QWidget *parent) : DrillPage(p
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(8, 4, 8, 2);
     auto *legend = textLabel(this, 9, QColor(90, 96, 106));
-    legend->setText(QStringLiteral("下方键盘按字根正确率着色：绿 = 全对，红 = 常错，无色 = 未练"));
+    legend->setText(QStringLiteral("下方键盘按各键字根的正确率着色：绿 = 全对，红 = 常错，无色 = 未练"));
     m_counts = textLabel(this, 9);
     m_counts->setTextFormat(Qt::RichText);
     m_counts->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    grid->setVerticalSpacing(2);
     grid->addWidget(legend, 0, 0);
     grid->addWidget(m_counts, 1, 0);
     grid->setRowStretch(1, 1);
@@ -382,11 +383,11 @@ void ProgressPage::activated()
             seen += p.answers > 0;
             known += p.box >= 3;
         }
-        return QStringLiteral("%1 / %2 练过，%3 已熟").arg(seen).arg(items.size()).arg(known);
+        return QStringLiteral("%1/%2 练过，%3 已熟").arg(seen).arg(items.size()).arg(known);
     };
-    QStringList rows;
+    QStringList left, right;
     for (int z = 1; z <= 5; ++z)
-        rows << QStringLiteral("字根 %1%2区：%3").arg(z).arg(kZoneNames[z - 1]).arg(count(RootDrillItems(m_cells, z), roots));
+        left << QStringLiteral("字根 %1%2区：%3").arg(z).arg(kZoneNames[z - 1]).arg(count(RootDrillItems(m_cells, z), roots));
     if (context().data) {
         const QHash<QString, ItemProgress> chars = store->items(CharDrillPage::kDrill);
         const QString strokes = context().strings ? context().strings->strokeTable() : QString();
@@ -401,22 +402,23 @@ void ProgressPage::activated()
                     continue;
                 shownUnpractised = true;
             }
-            rows << levels[i].title + QStringLiteral("：") + count(levels[i].chars, chars);
+            right << levels[i].title + QStringLiteral("：") + count(levels[i].chars, chars);
         }
     }
     const QList<Sitting> sittings = store->sittings();
     if (!sittings.isEmpty()) {
         const Sitting &last = sittings.last();
-        rows << QStringLiteral("上次（%1）：%2")
+        left << QStringLiteral("上次 %1：%2")
                     .arg(last.start.toLocalTime().toString(QStringLiteral("M月d日 HH:mm")),
                          SittingFigures(last, last.drill == RootDrillPage::kDrill ? QStringLiteral("个字根")
                                                                                   : QStringLiteral("字")));
     }
-    // Two columns, so that the counts fit beside each other.
-    const qsizetype half = (rows.size() + 1) / 2;
-    QString html = QStringLiteral("<table cellspacing=0 cellpadding=0><tr><td>");
-    html += rows.mid(0, half).join(QStringLiteral("<br>"));
-    html += QStringLiteral("</td><td width=24></td><td>") + rows.mid(half).join(QStringLiteral("<br>"));
+    // Roots beside characters; a long list of levels in two columns.
+    const qsizetype half = right.size() > 6 ? (right.size() + 1) / 2 : right.size();
+    QString html = QStringLiteral("<table cellspacing=0 cellpadding=0><tr><td>") + left.join(QStringLiteral("<br>"));
+    html += QStringLiteral("</td><td width=20></td><td>") + right.mid(0, half).join(QStringLiteral("<br>"));
+    if (half < right.size())
+        html += QStringLiteral("</td><td width=20></td><td>") + right.mid(half).join(QStringLiteral("<br>"));
     html += QStringLiteral("</td></tr></table>");
     m_counts->setText(html);
 }

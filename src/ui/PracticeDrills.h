@@ -118,7 +118,7 @@ private:
     QLabel *m_counts;
 };
 
-// "12 题 · 正确 83% · 每分钟 20 个": a sitting's figures.
+// "12 题 · 正确 83% · 每分钟 20.0 字": a sitting's figures; empty before an answer.
 QString SittingFigures(const practice::Sitting &sitting, const QString &unit);
 
 } // namespace zu

@@ -11,7 +11,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -31,8 +30,8 @@ MainWindow::Environment environment(const QTemporaryDir &dir)
 
 template <typename Page> Page *page(MainWindow &w)
 {
-    for (int i = 0; i < w.practicePanel->pages()->count(); ++i)
-        if (auto *p = qobject_cast<Page *>(w.practicePanel->pages()->widget(i)))
+    for (int i = 0; i < w.practicePanel->drillCount(); ++i)
+        if (auto *p = qobject_cast<Page *>(w.practicePanel->drillAt(i)))
             return p;
     return nullptr;
 }
@@ -40,7 +39,7 @@ template <typename Page> Page *page(MainWindow &w)
 template <typename Page> Page *show(MainWindow &w)
 {
     Page *p = page<Page>(w);
-    w.practicePanel->pages()->setCurrentWidget(p);
+    w.practicePanel->showDrill(p);
     return p;
 }
 
