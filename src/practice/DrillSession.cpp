@@ -29,4 +29,15 @@ ItemProgress DrillSession::answer(bool right, qint64 thinkingMs, int keys, int b
     return state;
 }
 
+QString DrillSession::takeTrouble()
+{
+    // A store in memory said its trouble when it was opened.
+    if (m_troubleTold || !m_store || m_store->inMemory())
+        return {};
+    const QString problem = m_store->problem();
+    if (!problem.isEmpty())
+        m_troubleTold = true;
+    return problem;
+}
+
 } // namespace zu::practice

@@ -346,7 +346,7 @@ private:
         {
             QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
             d.setDatabaseName(m_file);
-            d.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+            d.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000"));
             QString error;
             if (!d.open() || !QSqlQuery(d).exec(QStringLiteral("PRAGMA synchronous=FULL")))
                 error = d.lastError().text();

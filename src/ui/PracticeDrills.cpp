@@ -174,6 +174,8 @@ bool RootDrillPage::handleKey(QKeyEvent *event)
         context().lightKeys(QString(key));
     }
     m_figures->setText(QStringLiteral("本次 ") + SittingFigures(m_session->sitting(), QStringLiteral("个字根")));
+    if (const QString trouble = m_session->takeTrouble(); !trouble.isEmpty())
+        context().say(trouble);
     ask();
     return true;
 }
@@ -329,6 +331,8 @@ void CharDrillPage::submit(bool skipped)
         context().lightKeys(ShownCode(record));
     }
     m_figures->setText(QStringLiteral("本次 ") + SittingFigures(m_session->sitting(), QStringLiteral("字")));
+    if (const QString trouble = m_session->takeTrouble(); !trouble.isEmpty())
+        context().say(trouble);
     ask();
 }
 

@@ -62,6 +62,30 @@ class PracticeDrillsTest : public QObject {
 private slots:
     void initTestCase() { SetDrillSeed(5); }
 
+    // The code line: the shown (shortest) code, then the other codes, shortest
+    // first, in a quieter colour; nothing more for a character with one code.
+    void otherCodesFollowTheShownOne()
+    {
+        QTemporaryDir dir;
+        MainWindow w(environment(dir));
+        w.show();
+        QString single;
+        for (int i = 0; i < 6764 && single.isEmpty(); ++i)
+            if (AllCodes(w.programData.files.charRecords[size_t(i)]).size() == 1)
+                single = practice::CodeOrderChar(w.programData.lists, i);
+        QVERIFY(!single.isEmpty());
+        const QList<QStringList> cases = {{"天", "gd", "gdi"}, {"一", "g", "ggl ggll"}, {single, "", ""}};
+        for (const QStringList &c : cases) {
+            w.Text1->setText(c[0]);
+            if (!c[1].isEmpty())
+                QCOMPARE(w.Label8->text(), c[1]);
+            QCOMPARE(w.otherCodes->text(), c[2]);
+            QVERIFY(w.otherCodes->x() > w.Label8->geometry().right());
+        }
+        QVERIFY(w.otherCodes->palette().color(QPalette::WindowText)
+                != w.Label8->palette().color(QPalette::WindowText));
+    }
+
     void characterDrill()
     {
         QTemporaryDir dir;
