@@ -43,8 +43,10 @@ void MainWindow::BuildPractice()
     PracticeContext context;
     context.data = &programData;
     context.showCharacter = [this](const QString &c) {
-        Text1->setText(c);
-        Text1_Change(); // also when the box already held c
+        if (Text1->text() == c)
+            Text1_Change(); // setting the same text would not run it
+        else
+            Text1->setText(c); // runs the analysis
     };
     context.lightKeys = [this](const QString &keys) { keyLights->light(keys); };
     context.tintKeys = [this](const QHash<QChar, QColor> &tints) { keyLights->tint(tints); };
