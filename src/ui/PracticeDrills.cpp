@@ -113,7 +113,7 @@ RootDrillPage::RootDrillPage(QList<RootCell> cells, QWidget *parent)
     m_figures = textLabel(this, 9, QColor(110, 116, 126));
     layOutDrill(grid, m_zones, m_card, {prompt, m_result, m_verse}, m_figures);
     connect(m_zones, &QComboBox::currentIndexChanged, this, [this] {
-        if (m_session) // shown: a new sitting over the chosen zone
+        if (m_run) // shown: a new sitting over the chosen zone
             start();
     });
 }
@@ -123,13 +123,13 @@ void RootDrillPage::activated() { start(); }
 void RootDrillPage::deactivated()
 {
     context().lightKeys(QString());
-    m_session.reset();
+    m_run.reset();
 }
 
 void RootDrillPage::start()
 {
     const QStringList items = RootDrillItems(m_cells, m_zones->currentData().toInt());
-    m_session = std::make_unique<DrillSession>(kDrill, context().store, items, DrillSeed());
+    m_run = std::make_unique<DrillRun>(kDrill, context().store, items, DrillSeed());
     m_result->clear();
     m_verse->clear();
     m_figures->clear();
@@ -139,7 +139,7 @@ void RootDrillPage::start()
 
 void RootDrillPage::ask()
 {
-    m_item = m_session ? m_session->current() : QString();
+    m_item = m_run ? m_run->current() : QString();
     const RootCell cell = RootCell::fromId(m_item);
     m_card->setPixmap(m_item.isEmpty() || !context().rootPicture ? QPixmap()
                                                                   : context().rootPicture(cell.key, cell.column));
@@ -150,7 +150,7 @@ QString RootDrillPage::feedback() const { return m_result->text() + u'\n' + m_ve
 
 bool RootDrillPage::handleKey(QKeyEvent *event)
 {
-    if (!m_session || m_item.isEmpty())
+    if (!m_run || m_item.isEmpty())
         return false;
     const int k = event->key();
     const bool skip = k == Qt::Key_Escape;
@@ -159,7 +159,7 @@ bool RootDrillPage::handleKey(QKeyEvent *event)
     const QChar pressed = skip ? QChar() : QChar(u'a' + (k - Qt::Key_A));
     const QChar key = RootCell::fromId(m_item).key;
     const bool right = pressed == key;
-    m_session->answer(right, answerTime(m_clock), 1, 0);
+    m_run->answer(right, answerTime(m_clock), 1, 0);
     const QString zone = QStringLiteral("%1 键（%2）").arg(key.toUpper()).arg(KeyZone(key) * 10 + kZoneKeys.indexOf(key) % 5 + 1);
     if (right) {
         showResult(m_result, QStringLiteral("✓ ") + zone, true);
@@ -173,8 +173,8 @@ bool RootDrillPage::handleKey(QKeyEvent *event)
         m_verse->setText(key.toUpper() + QStringLiteral("：") + KeyVerse(key));
         context().lightKeys(QString(key));
     }
-    m_figures->setText(QStringLiteral("本次 ") + SittingFigures(m_session->sitting(), QStringLiteral("个字根")));
-    if (const QString trouble = m_session->takeTrouble(); !trouble.isEmpty())
+    m_figures->setText(QStringLiteral("本次 ") + SittingFigures(m_run->sitting(), QStringLiteral("个字根")));
+    if (const QString trouble = m_run->takeTrouble(); !trouble.isEmpty())
         context().say(trouble);
     ask();
     return true;
@@ -203,7 +203,7 @@ CharDrillPage::CharDrillPage(QWidget *parent) : DrillPage(parent)
     layOutDrill(grid, m_levels, m_char, {prompt, m_typed, m_answer}, m_figures);
     grid->addWidget(m_own, 1, 0);
     connect(m_levels, &QComboBox::currentIndexChanged, this, [this] {
-        if (m_session) // shown: a new sitting over the chosen level
+        if (m_run) // shown: a new sitting over the chosen level
             start();
     });
     connect(m_own, &QLineEdit::returnPressed, this, [this] { takeOwnList(); });
@@ -243,12 +243,12 @@ void CharDrillPage::activated()
 void CharDrillPage::deactivated()
 {
     context().lightKeys(QString());
-    m_session.reset();
+    m_run.reset();
 }
 
 void CharDrillPage::start()
 {
-    m_session = std::make_unique<DrillSession>(kDrill, context().store, levelChars(), DrillSeed());
+    m_run = std::make_unique<DrillRun>(kDrill, context().store, levelChars(), DrillSeed());
     m_answer->clear();
     m_figures->clear();
     context().lightKeys(QString());
@@ -282,7 +282,7 @@ void CharDrillPage::takeOwnList()
 void CharDrillPage::ask()
 {
     m_entry.clear();
-    m_item = m_session ? m_session->current() : QString();
+    m_item = m_run ? m_run->current() : QString();
     m_char->setText(m_item);
     m_typed->clear();
     m_clock.start();
@@ -292,7 +292,7 @@ QString CharDrillPage::answerLine() const { return m_answer->text(); }
 
 bool CharDrillPage::handleKey(QKeyEvent *event)
 {
-    if (!m_session || m_item.isEmpty() || (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
+    if (!m_run || m_item.isEmpty() || (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
         return false;
     switch (m_entry.key(event->key(), event->text())) {
     case CodeEntry::Result::Ignored:
@@ -319,7 +319,7 @@ void CharDrillPage::submit(bool skipped)
     const CharRecord &record = data.files.charRecords[size_t(index)];
     const QStringList codes = CodesShortestFirst(record);
     const CodeVerdict verdict = CheckCode(m_item, skipped ? QString() : m_entry.typed(), codes);
-    m_session->answer(verdict.right, answerTime(m_clock), m_entry.keys(), m_entry.backspaces());
+    m_run->answer(verdict.right, answerTime(m_clock), m_entry.keys(), m_entry.backspaces());
     if (verdict.right) {
         showResult(m_answer, QStringLiteral("✓ ") + verdict.answerLine, true);
         context().lightKeys(QString());
@@ -330,8 +330,8 @@ void CharDrillPage::submit(bool skipped)
         context().showCharacter(m_item);
         context().lightKeys(ShownCode(record));
     }
-    m_figures->setText(QStringLiteral("本次 ") + SittingFigures(m_session->sitting(), QStringLiteral("字")));
-    if (const QString trouble = m_session->takeTrouble(); !trouble.isEmpty())
+    m_figures->setText(QStringLiteral("本次 ") + SittingFigures(m_run->sitting(), QStringLiteral("字")));
+    if (const QString trouble = m_run->takeTrouble(); !trouble.isEmpty())
         context().say(trouble);
     ask();
 }

@@ -8,7 +8,7 @@
 #include "data/CharLists.h"
 #include "data/StringTables.h"
 #include "practice/DrillItems.h"
-#include "practice/DrillSession.h"
+#include "practice/DrillRun.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -54,18 +54,18 @@ void report(const char *what, std::vector<double> &us)
 
 void measure(const QString &drill, ProgressStore &store, const QStringList &items, int rounds)
 {
-    DrillSession session(drill, &store, items, 1);
+    DrillRun run(drill, &store, items, 1);
     std::mt19937 random(2);
     std::bernoulli_distribution right(0.85);
     std::vector<double> choose, record, both;
     QElapsedTimer clock;
     for (int i = 0; i < rounds; ++i) {
         clock.start();
-        const QString item = session.current();
+        const QString item = run.current();
         const qint64 chosen = clock.nsecsElapsed();
-        session.answer(right(random), 1500, 3, 0);
+        run.answer(right(random), 1500, 3, 0);
         const qint64 done = clock.nsecsElapsed();
-        if (item.isEmpty() || !session.stored()) {
+        if (item.isEmpty() || !run.stored()) {
             std::printf("failed: %s\n", qPrintable(store.problem()));
             return;
         }

@@ -121,8 +121,8 @@ private slots:
 
         // Escape skips: a miss too.
         QTest::keyClick(w.practicePanel, Qt::Key_Escape);
-        QCOMPARE(drill->session()->sitting().items, 3);
-        QCOMPARE(drill->session()->sitting().correct, 1);
+        QCOMPARE(drill->run()->sitting().items, 3);
+        QCOMPARE(drill->run()->sitting().correct, 1);
     }
 
     void ownListSaysWhatWasLeftOut()
@@ -163,7 +163,7 @@ private slots:
             for (int i = 0; i < 6; ++i)
                 QTest::keyClick(w.practicePanel,
                                 Qt::Key(Qt::Key_A + (practice::RootCell::fromId(drill->currentItem()).key.unicode() - u'a')));
-            QCOMPARE(drill->session()->sitting().items, 8);
+            QCOMPARE(drill->run()->sitting().items, 8);
         }
         // Reopened: in practice mode again, the answers kept and drawn.
         MainWindow again(environment(dir));

@@ -7,11 +7,11 @@
 
 namespace zu::practice {
 
-class DrillSession {
+class DrillRun {
 public:
     // store may be null (nothing is kept). The sitting is stored with its
     // first answer.
-    DrillSession(const QString &drill, ProgressStore *store, const QStringList &items, quint32 seed);
+    DrillRun(const QString &drill, ProgressStore *store, const QStringList &items, quint32 seed);
 
     // The item to ask; empty when the drill has none.
     QString current() { return m_scheduler.next(); }
