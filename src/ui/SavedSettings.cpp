@@ -42,6 +42,13 @@ void SavedSettings::setChoice(const char *key, int index)
     m_store->sync();
 }
 
+int SavedSettings::number(const char *key) const
+{
+    bool ok = false;
+    const int value = m_store->value(keyPath(key)).toString().trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
 QString SavedSettings::lookupBase() const
 {
     const QString base = m_store->value(keyPath(kLookupBase)).toString().trimmed();
