@@ -12,11 +12,12 @@ cd "$(dirname "$0")/.."
 
 debs=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libqt6sql6-sqlite
   unicode-data rime-data-wubi
   fonts-noto-cjk
   bzip2 nodejs npm
-  xvfb xauth imagemagick
+  xvfb xauth imagemagick groff-base
+  qt6-svg-dev desktop-file-utils appstream dpkg-dev
 )
 if [ "${1:-}" = "--checks" ]; then
   debs+=(clang libclang-rt-dev ccache)

@@ -83,7 +83,13 @@ QRect RootCellRect(int cell)
 
 QImage RootPicture(const QImage &rootSheet, int cell)
 {
-    return rootSheet.copy(RootCellRect(cell));
+    const qreal ratio = rootSheet.devicePixelRatio();
+    if (ratio == 1)
+        return rootSheet.copy(RootCellRect(cell));
+    const QRectF cellRect = RootCellRect(cell);
+    QImage picture = rootSheet.copy(QRectF(cellRect.topLeft() * ratio, cellRect.size() * ratio).toRect());
+    picture.setDevicePixelRatio(ratio);
+    return picture;
 }
 
 } // namespace zu

@@ -51,7 +51,9 @@ QRgb KeyLineColour(int mark);
 // key letter 'a' + r).
 QRect RootCellRect(int cell);
 
-// The root picture of a cell, cut from the sheet.
+// The root picture of a cell, cut from the sheet. A sheet of device pixel ratio
+// r (drawn at r times the pixels) gives a picture of ratio r: the same 18 x 18
+// window pixels in more detail.
 QImage RootPicture(const QImage &rootSheet, int cell);
 
 } // namespace zu

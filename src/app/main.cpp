@@ -20,6 +20,8 @@ int main(int argc, char **argv)
 
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("zuwubi"));
+    // Lets the desktop match the window to its launcher entry (and its icon).
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZU_APP_ID));
 
     zu::SingleInstance instance;
     if (!instance.acquire()) {

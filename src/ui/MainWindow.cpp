@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 
+#include "practice/ProgressStore.h"
 #include "ui/Palette.h"
 #include "ui/Pictures.h"
 #include "ui/Twips.h"
@@ -71,7 +72,8 @@ MainWindow::MainWindow(const Environment &environment, QWidget *parent)
     : QWidget(parent),
       settings(environment.settingsFile),
       strings(environment.strings),
-      putOnClipboard(PutTextOnClipboard)
+      putOnClipboard(PutTextOnClipboard),
+      progressFile(environment.progressFile)
 {
     programData.appDir = environment.appDir;
     setWindowTitle(QStringLiteral("zu五笔助手"));
@@ -83,6 +85,7 @@ MainWindow::MainWindow(const Environment &environment, QWidget *parent)
     BuildControls();
     ConnectEvents();
     SetUpFinderKeys();
+    BuildPractice();
     Form_Load();
     padFile = environment.padFile;
     RestorePad();
@@ -106,9 +109,11 @@ void MainWindow::BuildControls()
     Image1->setGeometry(twipsRect(420, 270, 2610, 420));
     Image2 = new ImageBox(this, true);
     Image2->setGeometry(twipsRect(435, 4560, 9795, 3180));
-    Image2->setPicture(QPixmap(QStringLiteral(":/pictures/keyboard.png")));
-    Image3 = {TabPicture(0), TabPicture(1)};
-    PictureClip2 = QImage(QStringLiteral(":/pictures/rootsheet.png"));
+    // Drawn for the screen's pixels, so that they stay sharp on a scaled screen.
+    const qreal dpr = devicePixelRatioF();
+    Image2->setPicture(QPixmap::fromImage(SharpImage(QStringLiteral(":/pictures/keyboard.png"), dpr)));
+    Image3 = {TabPicture(0, dpr), TabPicture(1, dpr)};
+    PictureClip2 = SharpImage(QStringLiteral(":/pictures/rootsheet.png"), dpr);
 
     auto frameLine = [this](int x1, int y1, int x2, int y2) {
         auto *line = new LineControl(this, Qt::black, 1);
@@ -221,6 +226,8 @@ void MainWindow::BuildAnalysisArea()
         Label6[k] = label(this, 720, 3150 + 360 * k, QString::fromUtf8(captions[k]), SongFont(10.5));
 
     Label8 = label(this, 1320, 3090, QString(), SongFont(14.25));
+    otherCodes = label(this, 1320, 3090, QString(), SongFont(12));
+    setColours(otherCodes, QColor(150, 156, 164));
     for (int k = 0; k < 4; ++k) {
         Image7[k] = new ImageBox(this, false);
         Image7[k]->setGeometry(twipsRect(1320 + 240 * k, 3480, 255, 255));

@@ -144,6 +144,28 @@ private slots:
         QTest::newRow("题") << "题" << "日 一 龰 贝" << "0,1,2,3/4/5,6,7,8/11,12,13,14";
         // 曾's middle, 囗 around 丨 丷 and closed by 一, is 四 also in 增.
         QTest::newRow("增") << "增" << "土 丷 四 日" << "0,1,2/3,4/5,6,7,8,9,10/11,12,13,14";
+        // 取大优先 step by step: the largest next root that keeps its shape
+        // (䒑 when the 一 goes with the dots, 𠂉 before 丿, 卜 and 寸 before
+        // 丨 丶 and 十 丶), not merely the fewest roots.
+        QTest::newRow("半") << "半" << "䒑 十" << "0,1,2/3,4";
+        QTest::newRow("评") << "评" << "讠 一 䒑 丨" << "0,1/2/3,4,5/6";
+        QTest::newRow("平") << "平" << "一 䒑 丨" << "0/1,2,3/4";
+        QTest::newRow("喜") << "喜" << "士 口 䒑 口" << "0,1,2/3,4,5/6,7,8/9,10,11";
+        QTest::newRow("许") << "许" << "讠 𠂉 十" << "0,1/2,3/4,5";
+        QTest::newRow("午") << "午" << "𠂉 十" << "0,1/2,3";
+        QTest::newRow("补") << "补" << "礻 冫 卜" << "0,1,2/3,4/5,6";
+        QTest::newRow("诗") << "诗" << "讠 土 寸" << "0,1/2,3,4/5,6,7";
+        // 干 only where its 丨 starts at the upper 一; a 丨 through both, or
+        // from the lower one, is 二 丨 (four roots: no identification code).
+        // Where the 丨 starts at the 一 under 丷, that 一 is 干's (南 幸).
+        QTest::newRow("奉") << "奉" << "三 八 二 丨" << "0,1,2/3,4/5,6/7";
+        QTest::newRow("律") << "律" << "彳 彐 二 丨" << "0,1,2/3,4,5/6,7/8";
+        QTest::newRow("行") << "行" << "彳 二 丨" << "0,1,2/3,4/5";
+        QTest::newRow("南") << "南" << "十 冂 丷 干" << "0,1/2,3/4,5/6,7,8";
+        QTest::newRow("幸") << "幸" << "土 丷 干" << "0,1,2/3,4/5,6,7";
+        // A 十 standing on a 一 of the next root is the top of 土: 者 is 土 丿 日.
+        QTest::newRow("者") << "者" << "土 丿 日" << "0,1,2/3/4,5,6,7";
+        QTest::newRow("猪") << "猪" << "犭 丿 土 日" << "0,1/2/3,4,5/7,8,9,10";
     }
 
     void teachingTable()

@@ -22,12 +22,14 @@ namespace zu::datagen {
 // full code is the judge: the first three roots must sit on the code's first
 // three keys; four or more roots end on the fourth key; two or three roots are
 // followed by the identification code, whose zone must be the last stroke's.
-// Of the splits that give the code, the fewest roots win (取大优先), then the
-// geometry: roots that cross cost more than roots that touch (能连不交), a root
-// whose strokes fall apart where its own glyph holds together costs more, and a
-// shape estimate that disagrees with the identification code costs more than a
-// root more. Stroke kinds given in the chart (山 丨𠃊丨, 巾's 丨𠃌丨) weigh more
-// still.
+// Of the splits that give the code, each root must have its shape (干 十 土 …
+// as the glyph draws them), then the fewest roots, then the geometry: roots
+// that cross cost more than roots that touch (能连不交), a root whose strokes
+// fall apart where its own glyph holds together costs more, and a shape
+// estimate that disagrees with the identification code costs more than a root
+// more. Stroke kinds given in the chart (山 丨𠃊丨, 巾's 丨𠃌丨) weigh more
+// still. Among the plausible splits, 取大优先 then prefers at each step the
+// largest next root in writing order.
 
 namespace {
 
@@ -59,7 +61,7 @@ int knownPieces(const QString &text)
         {"彡", 3}, {"忄", 2}, {"阝", 1}, {"卩", 1}, {"讠", 2}, {"亠", -1}, {"宀", 2}, {"冖", 1}, {"辶", 2},
         {"廴", 1}, {"礻", 2}, {"衤", 2}, {"钅", 2}, {"犭", 1}, {"扌", 1}, {"纟", 2}, {"亻", 1}, {"艹", 1},
         {"卄", 1}, {"龶", 1}, {"⺊", 1}, {"𠂉", 1}, {"⺈", 1}, {"勹", 1}, {"爫", 4}, {"⺮", 4},
-        {"龸", 3}, {"癶", 3}, {"疒", 2}, {"䒑", 2}, {"⺧", 2}, {"龵", 1}, {"覀", 1}, {"𠂇", 1}, {"ナ", 1},
+        {"龸", 3}, {"癶", 3}, {"疒", 2}, {"䒑", -1}, {"⺧", 2}, {"龵", 1}, {"覀", 1}, {"𠂇", 1}, {"ナ", 1},
         {"⺗", 4}, {"罒", 1}, {"氺", 3}, {"⻗", 4}, {"龰", -1}, {"主", 2}, {"𩵋", 1}, {"𠂆", 1}, {"⺁", 1},
         {"⺕", 1}, {"⺋", 1}, {"𧰨", 2}, {"⺶", 2}, {"镸", 1}, {"冎", 2}, {"コ", 1}, {"〣", 3}, {"方", -1}};
     return pieces.value(text, 0);
@@ -382,6 +384,10 @@ constexpr double kUnknownLikeness = 0.12;
 // What taking a cell's variant (曰 for 日, ⺝ for 月) rather than its root costs.
 constexpr double kVariantCost = 0.3;
 
+// What a root costs whose strokes are of its classes but not of its shape (干
+// over a vertical that crosses both strokes): more than a root more.
+constexpr double kWrongShapeCost = 8;
+
 // Forms of one key whose strokes are of the same classes but lie differently:
 // 土 has the longer lower stroke, 士 the longer upper one; 龶's vertical rises
 // above its top stroke, 王's does not; 𠂇's 丿 starts above its 一, 厂's at its
@@ -422,6 +428,18 @@ double formShapeCost(const Context &c, const Placed &p)
         const bool above = start.y() > y(horizontals[0]) + 40;
         return cost + (above == (t != QStringLiteral("厂")) ? 0 : 1);
     }
+    // 干's vertical starts at its upper stroke and runs through the lower one; a
+    // vertical that crosses both (丰 in 奉, 聿 in 律) makes 二 and 丨, not 干,
+    // and so does one that starts at the lower stroke (示 in 尉, 亍 in 衔).
+    // 十's vertical crosses its stroke; one that only meets it (南's 干) is no 十.
+    if (t == QStringLiteral("干") && horizontals.size() == 2 && others.size() == 1) {
+        const QList<int> h = byHeight(horizontals);
+        if (g.contact[others[0]][h[0]] != Contact::Touch)
+            return cost + kWrongShapeCost;
+    }
+    if (t == QStringLiteral("十") && horizontals.size() == 1 && others.size() == 1
+        && g.contact[others[0]][horizontals[0]] != Contact::Cross)
+        return cost + kWrongShapeCost;
     return cost;
 }
 
@@ -438,6 +456,72 @@ constexpr double kStrokeKindCost = 5;
 // than a root more, so that 作 (left-right, wthf) is 亻 𠂉 丨 二 and not 亻 𠂉 上,
 // which would make it top-bottom.
 constexpr double kShapeMismatchCost = 3;
+
+// What a split costs that gives a stroke to one root while it makes the shape
+// of another: more than a crossing and a step of 取大优先.
+constexpr double kStrokeElsewhereCost = 4;
+
+// The distance from a point to a median line.
+double distanceToLine(QPointF p, const QList<QPointF> &line)
+{
+    double best = 1e9;
+    for (qsizetype i = 1; i < line.size(); ++i) {
+        const QLineF seg(line[i - 1], line[i]);
+        const QPointF d = seg.p2() - seg.p1();
+        const double len2 = QPointF::dotProduct(d, d);
+        const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(p - seg.p1(), d) / len2, 0.0, 1.0) : 0.0;
+        best = std::min(best, QLineF(p, seg.p1() + t * d).length());
+    }
+    return best;
+}
+
+// A 十 whose vertical starts at a 一 of another root above it makes 干 with
+// that 一 (南 幸: 丷 干, not 䒑 十), one that stands on a 一 below makes 土 or
+// 士 (者: 土 丿 日, not 十 ナ 日). The 一 stays with its own root only where it
+// starts or ends on a stroke of that root other than a dot (午 and 许: 𠂉 十; 阜: コ
+// コ 十): then it makes that root's shape.
+double strayStrokeCost(const Context &c, const Split &split, const QList<QList<int>> &roots)
+{
+    const GlyphGeometry &g = c.geometry;
+    constexpr double kEndReach = 60;
+    double cost = 0;
+    for (int a = 0; a < split.size(); ++a) {
+        if (split[a].form->text != QStringLiteral("十") || roots[a].size() != 2)
+            continue;
+        int vertical = -1;
+        for (int pos : split[a].positions)
+            if (c.classes[pos] == 'h')
+                vertical = c.strokeAt[pos];
+        if (vertical < 0)
+            continue;
+        const QList<QPointF> &v = g.medians[vertical];
+        const QPointF ends[2] = {v.first(), v.last()};
+        for (int b = 0; b < split.size(); ++b) {
+            if (b == a)
+                continue;
+            for (int pos : split[b].positions) {
+                const int h = c.strokeAt[pos];
+                if (c.classes[pos] != 'g' || g.contact[vertical][h] == Contact::Cross)
+                    continue;
+                bool atEnd = false;
+                for (const QPointF &e : ends)
+                    atEnd |= distanceToLine(e, g.medians[h]) <= kEndReach && e.x() > g.boxes[h].left() + 20
+                             && e.x() < g.boxes[h].right() - 20;
+                if (!atEnd)
+                    continue;
+                bool joined = false;
+                for (int other : split[b].positions)
+                    joined |= other != pos && c.classes[other] != 'y'
+                              && std::min(distanceToLine(g.medians[h].first(), g.medians[c.strokeAt[other]]),
+                                          distanceToLine(g.medians[h].last(), g.medians[c.strokeAt[other]]))
+                                     <= 45;
+                if (!joined)
+                    cost += kStrokeElsewhereCost;
+            }
+        }
+    }
+    return cost;
+}
 
 struct Scored {
     double score = 0;
@@ -470,6 +554,7 @@ Scored scoreSplit(const Context &c, const Split &split)
             if (g.contactBetween(roots[a], roots[b]) == Contact::Cross)
                 s.score += 2;
     }
+    s.score += strayStrokeCost(c, split, roots);
     if (split.size() >= 2 && split.size() <= 3) {
         const int said = positionOfKey(c.code.back());
         const Shape est = estimateShape(c, split);
@@ -485,6 +570,77 @@ Scored scoreSplit(const Context &c, const Split &split)
         weight /= 4;
     }
     return s;
+}
+
+// 取大优先, step by step in writing order: the next root is the largest that
+// the next strokes make, as long as the rest still splits and gives the code.
+// Of the plausible splits, those that share the roots before a step say how
+// large the root at that step can be; a split pays for every stroke its root
+// there falls short of it (许 讠 丿 干 against 讠 𠂉 十; 补 礻 冫 丨 丶 against
+// 礻 冫 卜). A larger root counts only where it has its shape (a good likeness,
+// no rare way of writing: 达's 大 and the dot of 辶 are no 犬) and where the
+// roots after it differ (亠 𧘇 and 广 𧘇 in 衣 are one root 𧘇 drawn with or
+// without its 丿, not a larger root). It weighs less than a crossing, so that
+// 天 stays 一 大 and 生 丿 龶.
+constexpr double kLargestFirstCost = 1.0;
+// The splits 取大优先 compares: those whose roots, crossings and shape cost at
+// most this much more than the best split's.
+constexpr double kPlausibleMargin = 2.0;
+// A root likeness (shape distance) good enough for 取大优先 to prefer it.
+constexpr double kGoodLikeness = 0.15;
+
+QByteArray prefixKey(const Split &split, int depth)
+{
+    QByteArray key;
+    for (int d = 0; d < depth; ++d) {
+        quint64 m = 0;
+        for (int pos : split[d].positions)
+            m |= 1ull << pos;
+        key.append(reinterpret_cast<const char *>(&m), sizeof m);
+    }
+    return key;
+}
+
+// A root that 取大优先 may prefer at a step: its size and the root after it.
+struct LargerRoot {
+    QList<int> positions;
+    QString next;
+};
+
+QHash<QByteArray, QList<LargerRoot>> largerRoots(const Context &c, const QList<Split> &splits)
+{
+    QHash<QByteArray, QList<LargerRoot>> out;
+    for (const Split &s : splits)
+        for (int d = 0; d < s.size(); ++d)
+            if (s[d].form->penalty == 0 && formShapeCost(c, s[d]) <= kGoodLikeness)
+                out[prefixKey(s, d)] << LargerRoot{s[d].positions,
+                                                   d + 1 < s.size() ? s[d + 1].form->entry->root : QString()};
+    return out;
+}
+
+int largestFirstShortfall(const Context &c, const Split &split,
+                          const QHash<QByteArray, QList<LargerRoot>> &larger)
+{
+    int shortfall = 0;
+    for (int d = 0; d < split.size(); ++d) {
+        const QList<int> &mine = split[d].positions;
+        const QString next = d + 1 < split.size() ? split[d + 1].form->entry->root : QString();
+        qsizetype most = mine.size();
+        for (const LargerRoot &l : larger.value(prefixKey(split, d))) {
+            if (l.positions.size() <= most || (l.next == next && !next.isEmpty()))
+                continue;
+            // The strokes the larger root adds join this one's: 卜's dot on
+            // its 丨, 𠂉's 一 on its 丿; not a dot of the next component (遇's
+            // two dots are no 冫, 带's 冖 and the 丨 of 巾 no 礻).
+            QList<int> mineStrokes, added;
+            for (int pos : l.positions)
+                (mine.contains(pos) ? mineStrokes : added) << c.strokeAt[pos];
+            if (c.geometry.contactBetween(mineStrokes, added) != Contact::Apart)
+                most = l.positions.size();
+        }
+        shortfall += int(most - mine.size());
+    }
+    return shortfall;
 }
 
 RootUse rootUse(const Context &c, const Placed &p)
@@ -650,12 +806,28 @@ Decomposition Decomposer::decompose(const QString &ch) const
         d.flag = QStringLiteral("no split at all");
         return d;
     }
-    const Split *best = nullptr;
-    Scored bestScore;
+    // Every split's own score first; 取大优先 then weighs each split against
+    // the plausible ones (those not far behind the best).
+    QList<Scored> scored;
+    double bestBase = 0;
     for (const Split &s : c.found) {
         Scored sc = scoreSplit(c, s);
         if (!fallback)
             sc.score += kExtraRootCost * (s.size() - fewest);
+        bestBase = scored.isEmpty() ? sc.score : std::min(bestBase, sc.score);
+        scored << sc;
+    }
+    QList<Split> plausible;
+    for (int i = 0; i < c.found.size(); ++i)
+        if (scored[i].score <= bestBase + kPlausibleMargin)
+            plausible << c.found[i];
+    const QHash<QByteArray, QList<LargerRoot>> larger = largerRoots(c, plausible);
+    const Split *best = nullptr;
+    Scored bestScore;
+    for (int i = 0; i < c.found.size(); ++i) {
+        const Split &s = c.found[i];
+        Scored sc = scored[i];
+        sc.score += kLargestFirstCost * largestFirstShortfall(c, s, larger);
         if (!best || sc.score < bestScore.score) {
             best = &s;
             bestScore = sc;

@@ -1,5 +1,6 @@
 #include "glyphs/RootSheet.h"
 
+#include "glyphs/KeyboardPicture.h"
 #include "glyphs/RootGlyphs.h"
 
 #include <QPainter>
@@ -8,11 +9,12 @@
 
 namespace zu::datagen {
 
-QImage drawRootSheet(const KeyRoots &roots)
+QImage drawRootSheet(const KeyRoots &roots, int scale)
 {
-    QImage sheet(kRootColumns * kRootCell, kRootKeys * kRootCell, QImage::Format_RGB32);
+    QImage sheet(kRootColumns * kRootCell * scale, kRootKeys * kRootCell * scale, QImage::Format_RGB32);
     sheet.fill(Qt::white);
     QPainter painter(&sheet);
+    painter.scale(scale, scale);
     for (int row = 0; row < kRootKeys; ++row) {
         if (roots[size_t(row)].size() > kRootColumns)
             throw std::runtime_error("key " + std::string(1, char('a' + row)) + " has more roots than the sheet has columns");
@@ -34,6 +36,22 @@ QString rootSheetLegend(const KeyRoots &roots)
         legend += names.join(u'\t') + u'\n';
     }
     return legend;
+}
+
+QImage drawRootCards(const KeyRoots &roots)
+{
+    QImage cards(kRootColumns * kRootCardCell, kRootKeys * kRootCardCell, QImage::Format_RGB32);
+    cards.fill(Qt::white);
+    QPainter painter(&cards);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const double margin = (kRootCardCell - kMainRootBox) / 2;
+    for (int row = 0; row < kRootKeys; ++row)
+        for (qsizetype column = 0; column < std::min<qsizetype>(roots[size_t(row)].size(), kRootColumns); ++column)
+            drawRoot(painter, roots[size_t(row)][column],
+                     QRectF(column * kRootCardCell + margin, row * kRootCardCell + margin, kMainRootBox, kMainRootBox),
+                     kMainRootInk, true);
+    return cards;
 }
 
 QImage toSixteenGreys(const QImage &picture)
