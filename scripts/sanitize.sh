@@ -14,7 +14,13 @@ labels='^(data|analysis|glyph|finder|practice)$'
 
 launcher=()
 command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZU_SANITIZE=ON "${launcher[@]}" >/dev/null
+# The character data compiled by the normal build of the same sources (`make
+# test` runs first in CI) is copied rather than compiled again; set
+# SANITIZE_DATA_FROM= (empty) to compile it here with the sanitizers too.
+data_from=${SANITIZE_DATA_FROM-$PWD/build}
+if [ -n "$data_from" ] && [ ! -f "$data_from/wbdata.dll" ]; then data_from=; fi
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZU_SANITIZE=ON -DZU_DATA_FROM="$data_from" \
+  "${launcher[@]}" >/dev/null
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0

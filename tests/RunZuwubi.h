@@ -15,13 +15,15 @@ struct Run {
     QString err;
 };
 
-inline Run RunZuwubi(const QStringList &arguments, const QString &program = QStringLiteral(ZU_BUILD_DIR "/zuwubi"))
+// configHome: a folder of saved settings to use instead of none.
+inline Run RunZuwubi(const QStringList &arguments, const QString &program = QStringLiteral(ZU_BUILD_DIR "/zuwubi"),
+                     const QString &configHome = QString())
 {
     static QTemporaryDir home; // no saved settings: the default dictionary address
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", home.path());
-    env.insert("XDG_CONFIG_HOME", home.path() + "/.config");
+    env.insert("XDG_CONFIG_HOME", configHome.isEmpty() ? home.path() + "/.config" : configHome);
     env.remove("DISPLAY"); // a terminal without a display
     env.remove("WAYLAND_DISPLAY");
     env.remove("QT_QPA_PLATFORM");

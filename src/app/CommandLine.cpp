@@ -17,7 +17,9 @@ const QString kExitStatusText = QStringLiteral(
     "\nExit status:\n"
     "  0  every character was found (and for --help, --version, the window)\n"
     "  1  a character was not found\n"
-    "  2  wrong arguments, or an output file that cannot be written\n");
+    "  2  wrong arguments, or the output file could not be written (nothing is left of it)\n"
+    "  3  a data file beside the program is missing or damaged (named on stderr);\n"
+    "     the answer is printed from what could be read\n");
 
 QString programName()
 {

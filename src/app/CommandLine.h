@@ -30,6 +30,7 @@ namespace zu {
 constexpr int kExitAllFound = 0; // also --help and --version
 constexpr int kExitNotFound = 1; // a character is not one of the 6,764
 constexpr int kExitUsage = 2;    // wrong arguments, an output file that cannot be written
+constexpr int kExitMissingData = 3; // a data file is missing or damaged (the answer uses what loaded)
 
 // What a running command sees of the command line.
 class CommandContext {

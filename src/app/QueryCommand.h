@@ -4,7 +4,10 @@
 //   zuwubi --query 国中                 readings, codes, roots and search address
 //   zuwubi --strip 国 --output a.png    the component strip as the window paints it
 // Exit status: 0 when every character was found, 1 when one was not ("无"),
-// 2 for wrong arguments or a file that cannot be written.
+// 2 for wrong arguments or an output file that could not be written (it is
+// then not left half written), 3 when a data file is missing or damaged (each
+// such file is named on stderr; the answer comes from what loaded). Text from
+// the data files is printed with its control characters replaced.
 
 namespace zu {
 

@@ -31,6 +31,7 @@ int main(int argc, char **argv)
 
     zu::MainWindow::Environment environment;
     environment.appDir = zu::ProgramData::locateAppDir(QCoreApplication::applicationDirPath());
+    environment.padFile = zu::MainWindow::DefaultPadFile();
     zu::MainWindow window(environment);
 
     // Centred on the screen, frame included.

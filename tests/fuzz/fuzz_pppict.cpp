@@ -5,6 +5,7 @@
 
 #include "data/GlyphStore.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -12,7 +13,7 @@ using namespace zu;
 
 void fuzzOne(const QByteArray &input)
 {
-    static QTemporaryDir dir(QDir::exists(QStringLiteral("/dev/shm")) ? QStringLiteral("/dev/shm/zufuzz-XXXXXX")
+    static QTemporaryDir dir(QFileInfo::exists(QStringLiteral("/dev/shm")) ? QStringLiteral("/dev/shm/zufuzz-XXXXXX")
                                                                          : QDir::tempPath() + QStringLiteral("/zufuzz-XXXXXX"));
     static const QString path = dir.filePath(QStringLiteral("pppict.dll"));
     constexpr int kOffsets = 4;

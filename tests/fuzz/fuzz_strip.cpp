@@ -6,6 +6,7 @@
 
 #include "analysis/ComponentStrip.h"
 #include "data/GlyphStore.h"
+#include "glyph/ComponentColouring.h"
 
 #include <QtEndian>
 

@@ -13,12 +13,12 @@ void fuzzOne(const QByteArray &input)
     InputBuffer in(input);
     TextPieces pieces;
     readTextPieces(in, pieces);
-    // A head of plain spaces as long as the dropped part: the table is then
-    // the pieces themselves.
-    static const QByteArray head = QByteArray(2 * kRootHeadDropped, '\0').replace(QByteArray("\0\0", 2), " \0");
-    const QString table = assembleRootTable(head, pieces);
-    for (const QString c : {u"中", u"国", u"a", u"0"})
-        RootMarks(table, c, QStringLiteral("khk"));
+    // The root source is the pieces after the head (none here); the table
+    // proper needs a head of 90,766 code units, and is cut from the source.
+    assembleRootTable(QByteArray(), pieces);
+    const QString source = assembleRootSource(QByteArray(), pieces);
+    for (const QString &c : {QStringLiteral("中"), QStringLiteral("国"), QStringLiteral("a"), QStringLiteral("0")})
+        RootMarks(source, c, QStringLiteral("khk"));
 }
 
 void writeSeeds(const SeedWriter &write)

@@ -17,7 +17,7 @@ void fuzzOne(const QByteArray &input)
     pieces.piece[2] = QStringLiteral("国l0g0y0");
     const QString source = assembleRootSource(rootBytes, pieces);
     assembleRootTable(rootBytes, pieces);
-    for (const QString c : {u"中", u"国", u"k", u"\U00020000"})
+    for (const QString &c : {QStringLiteral("中"), QStringLiteral("国"), QStringLiteral("k"), QStringLiteral("\U00020000")})
         RootMarks(source, c, QStringLiteral("khk"));
 }
 
