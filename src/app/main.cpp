@@ -1,3 +1,4 @@
+#include "analysis/PhraseCodes.h"
 #include "app/QueryCommand.h"
 #include "data/ProgramData.h"
 #include "ui/MainWindow.h"
@@ -12,6 +13,11 @@ int main(int argc, char **argv)
     // Queries from a terminal or script need no window, no display and no lock.
     if (zu::IsQueryCommand(argc, argv))
         return zu::RunQueryCommand(argc, argv);
+    if (argc > 1 && zu::IsCodeCommand({QString::fromLocal8Bit(argv[1])})) {
+        QCoreApplication app(argc, argv);
+        return zu::RunCodeCommand(app.arguments().mid(1),
+                                  zu::ProgramData::locateAppDir(QCoreApplication::applicationDirPath()));
+    }
 
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("zuwubi"));
