@@ -1,5 +1,7 @@
 #include "analysis/CharacterAnalysis.h"
 
+#include "analysis/QueryReport.h"
+
 namespace zu {
 
 QString FirstCharacter(const QString &text)
@@ -71,6 +73,8 @@ CharacterAnalysis AnalyseCharacter(const ProgramData &data, const QString &c)
     }
     a.charIndex = index;
     a.shownCode = ShownCode(data.files.charRecords[size_t(index)]);
+    a.otherCodes = CodesShortestFirst(data.files.charRecords[size_t(index)]);
+    a.otherCodes.removeAll(a.shownCode);
     a.marks = RootMarks(data.rootTable, c, a.shownCode);
     return a;
 }

@@ -7,6 +7,7 @@
 #include "data/ProgramData.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -21,6 +22,7 @@ struct CharacterAnalysis {
     QString readings;    // up to five readings, one space apart; empty when c has none
     int charIndex = -1;  // code-order index, or -1 when c is not one of the 6,764
     QString shownCode;   // the shortest Wubi code, or "无" when charIndex is -1
+    QStringList otherCodes; // the character's other codes, shortest first
     std::vector<RootMark> marks; // only for a known character
 
     // False when c is not one of the 6,764 characters: the analysis stops after

@@ -3,6 +3,7 @@
 // client area. The numbers match the drawn keyboard; nothing is measured from
 // the picture. A key line ends at (KeyX + 240, KeyY), near the key's middle.
 #include <QPoint>
+#include <QRectF>
 #include <QString>
 
 namespace zu {
@@ -18,6 +19,11 @@ int KeyY(const QString &key);
 
 // Where a key line ends: (KeyX + 240, KeyY), twips of the window.
 QPoint KeyLineEnd(const QString &key);
+
+// The face of a key on the keyboard picture, in pixels of the picture:
+// centred on the key's line end, 60 pixels wide in the upper row (its keys
+// stand closer together) and 62 below, 66 high. Empty for anything but a..z.
+QRectF KeyFaceRect(QChar key);
 
 // The keyboard picture's top-left corner in the window, in twips; the picture
 // is shown at 15 twips a pixel.

@@ -2,6 +2,8 @@
 
 #include "analysis/CharacterAnalysis.h"
 
+#include <algorithm>
+
 namespace zu {
 
 QStringList SplitCharacters(const QString &text)
@@ -21,6 +23,14 @@ QStringList AllCodes(const CharRecord &record)
     for (const QString &code : {record.code1, record.code2, record.code3})
         if (!code.isEmpty() && !codes.contains(code))
             codes << code;
+    return codes;
+}
+
+QStringList CodesShortestFirst(const CharRecord &record)
+{
+    QStringList codes = AllCodes(record);
+    std::stable_sort(codes.begin(), codes.end(),
+                     [](const QString &a, const QString &b) { return a.size() < b.size(); });
     return codes;
 }
 

@@ -16,6 +16,9 @@ QStringList SplitCharacters(const QString &text);
 // code2 and code3 as they come.
 QStringList AllCodes(const CharRecord &record);
 
+// The same codes shortest first; codes of equal length keep AllCodes' order.
+QStringList CodesShortestFirst(const CharRecord &record);
+
 struct QueryAnswer {
     QString text;       // lines for the terminal, each ending in '\n'
     bool found = false; // the character is one of the 6,764

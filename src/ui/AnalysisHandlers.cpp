@@ -36,6 +36,10 @@ void MainWindow::Text1_Change()
     }
     charIndex = analysis.charIndex;
     Label8->setText(analysis.shownCode);
+    // The other codes follow the shown one on its baseline.
+    otherCodes->setText(analysis.otherCodes.join(u' '));
+    otherCodes->move(Label8->geometry().right() + 8,
+                     Label8->y() + Label8->fontMetrics().ascent() - otherCodes->fontMetrics().ascent());
     if (!analysis.known()) {
         Picture4->clear();
         return;

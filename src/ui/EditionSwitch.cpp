@@ -11,11 +11,18 @@ namespace zu {
 
 void MainWindow::Option1_Click(int index)
 {
+    // In practice mode the analysis area stays; the edition shows when it ends.
+    if (!practiceMode())
+        ShowEdition();
+    settings.setChoice(SavedSettings::kEdition, index);
+}
+
+void MainWindow::ShowEdition()
+{
     const bool teaching = Option1[0]->isChecked();
     Text2->setVisible(!teaching);
     Command8->setVisible(!teaching);
     Picture4->setVisible(teaching);
-    settings.setChoice(SavedSettings::kEdition, index);
 }
 
 void MainWindow::Option1_MouseUp(int)

@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 
+#include "practice/ProgressStore.h"
 #include "ui/Palette.h"
 #include "ui/Pictures.h"
 #include "ui/Twips.h"
@@ -71,7 +72,8 @@ MainWindow::MainWindow(const Environment &environment, QWidget *parent)
     : QWidget(parent),
       settings(environment.settingsFile),
       strings(environment.strings),
-      putOnClipboard(PutTextOnClipboard)
+      putOnClipboard(PutTextOnClipboard),
+      progressFile(environment.progressFile)
 {
     programData.appDir = environment.appDir;
     setWindowTitle(QStringLiteral("zu五笔助手"));
@@ -83,6 +85,7 @@ MainWindow::MainWindow(const Environment &environment, QWidget *parent)
     BuildControls();
     ConnectEvents();
     SetUpFinderKeys();
+    BuildPractice();
     Form_Load();
 }
 
@@ -216,6 +219,8 @@ void MainWindow::BuildAnalysisArea()
         Label6[k] = label(this, 720, 3150 + 360 * k, QString::fromUtf8(captions[k]), SongFont(10.5));
 
     Label8 = label(this, 1320, 3090, QString(), SongFont(14.25));
+    otherCodes = label(this, 1320, 3090, QString(), SongFont(12));
+    setColours(otherCodes, QColor(150, 156, 164));
     for (int k = 0; k < 4; ++k) {
         Image7[k] = new ImageBox(this, false);
         Image7[k]->setGeometry(twipsRect(1320 + 240 * k, 3480, 255, 255));

@@ -13,11 +13,14 @@
 //   Credits.cpp           Label5
 //   AnalysisHandlers.cpp  Text1_Change
 //   FinderHandlers.cpp    Label2, Command3/5/6/9, Label4, the finder's keys
+//   PracticeMode.cpp      the practice switch, the practice panel and its drills
 #include "data/ProgramData.h"
 #include "data/StringTables.h"
 #include "finder/FinderSearch.h"
 #include "ui/Controls.h"
 #include "ui/SavedSettings.h"
+
+#include <memory>
 
 #include <QImage>
 #include <QPixmap>
@@ -33,6 +36,10 @@ class QRadioButton;
 
 namespace zu {
 
+class KeyLights;
+class PracticePanel;
+namespace practice { class ProgressStore; }
+
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
@@ -41,6 +48,7 @@ public:
         StringTables strings = StringTables::compiledIn();
         QString appDir;       // the data files' folder
         QString settingsFile; // empty: the user's settings store; else an INI file
+        QString progressFile; // empty: progress.sqlite in the application's data folder
     };
 
     explicit MainWindow(const Environment &environment, QWidget *parent = nullptr);
@@ -68,6 +76,7 @@ public:
     // Analysis area (teaching edition).
     std::array<AutoLabel *, 4> Label6{};      // captions 编码 拆分 拼音 and the dictionary
     AutoLabel *Label8 = nullptr;              // the shown code
+    AutoLabel *otherCodes = nullptr;          // after Label8, quieter: the other codes
     std::array<ImageBox *, 4> Image7{};       // root pictures
     AutoLabel *Label7 = nullptr;              // the readings
     AutoLabel *Label3 = nullptr;              // online lookup link
@@ -90,6 +99,12 @@ public:
     QImage Picture11;                         // the glyph picture last loaded
     QImage PictureClip2;                      // root sheet, 25 rows × 10 cells of 18 × 18
 
+    // Practice mode, beside the two editions: a switch in the foot row (and
+    // F2) puts the practice panel in the finder area's place.
+    QPushButton *PracticeButton = nullptr;
+    PracticePanel *practicePanel = nullptr;
+    KeyLights *keyLights = nullptr;           // over Image2: lit and tinted keys
+
     // ---- State --------------------------------------------------------------
     ProgramData programData; // appDir, readingTable, character lists, data files, rootTable
     int charIndex = 0;     // code-order index of the query character, -1 when unknown
@@ -102,6 +117,10 @@ public:
     // Puts the pad's text on the clipboard; false when the clipboard could not
     // be taken. Replaceable so that a busy clipboard can be simulated.
     std::function<bool(const QString &)> putOnClipboard;
+
+    QString progressFile;
+    // Opened when practice mode is first entered.
+    std::unique_ptr<practice::ProgressStore> progressStore;
 
     // ---- Event handlers -----------------------------------------------------
     void Form_Load();
@@ -130,6 +149,11 @@ public:
     void DestroyCandidateLabel(int index);
     // The about page shipped beside the program, opened by the credits.
     QString AboutPagePath() const;
+    // Shows the controls of the selected edition (Option1_Click's steps 1-2).
+    void ShowEdition();
+    // Enters or leaves practice mode; the choice is saved.
+    void SetPracticeMode(bool on);
+    bool practiceMode() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -143,6 +167,11 @@ private:
     void BuildTypingAndFrame();
     void ConnectEvents();
     void SetUpFinderKeys();
+    void BuildPractice();
+
+    // The finder's controls and whether each was visible when practice began.
+    QList<QPair<QWidget *, bool>> m_finderVisibility;
+    bool m_practice = false;
 };
 
 // The clipboard writer used by the window: empties the clipboard, puts text on

@@ -14,6 +14,7 @@ class SavedSettings {
 public:
     static constexpr const char *kFinderMode = "bihuayes"; // "0" strokes, "1" pinyin
     static constexpr const char *kEdition = "Teachyes";    // "0" teaching, "1" typing
+    static constexpr const char *kPractice = "Practiceyes"; // "1": the window opens in practice mode
     static constexpr const char *kLookupBase = "lookupBase";
     static constexpr const char *kDefaultLookupBase = "https://hanyu.baidu.com";
 

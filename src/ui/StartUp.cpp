@@ -36,6 +36,10 @@ void MainWindow::Form_Load()
 
     // The reading table and character lists, then the four start-up data files.
     programData = ProgramData::load(strings, programData.appDir);
+
+    // Practice mode, when the window was left in it.
+    if (settings.choice(SavedSettings::kPractice))
+        SetPracticeMode(true);
 }
 
 void MainWindow::ApplyFinderMode(bool pinyinMode)

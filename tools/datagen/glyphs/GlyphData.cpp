@@ -143,6 +143,8 @@ void buildGlyphData(const Inputs &inputs, CharacterSet &set)
         throw std::runtime_error("cannot write the root sheet");
     if (!drawKeyboard(keyRoots).save(inputs.picturesDir() + "/keyboard.png"))
         throw std::runtime_error("cannot write the keyboard picture");
+    if (!drawRootCards(keyRoots).save(inputs.picturesDir() + "/rootcards.png"))
+        throw std::runtime_error("cannot write the root cards");
 
     writeStripPreviews(inputs, set, decompositions, offsets);
 }

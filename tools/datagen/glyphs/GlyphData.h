@@ -8,7 +8,8 @@ namespace zu::datagen {
 
 // Decomposes every character, fills the seed blocks of set.records and writes
 // ppdata.dll, pppict.dll, zgdata.dll, wbtxts.dll, pictures/keyboard.png,
-// pictures/rootsheet.png, reports/decomposition.tsv and reports/strips.png (the
+// pictures/rootsheet.png, pictures/rootcards.png, reports/decomposition.tsv and
+// reports/strips.png (the
 // component strip of a few characters, painted from the written records).
 // Throws std::runtime_error on a missing source or a file it cannot write.
 void buildGlyphData(const Inputs &inputs, CharacterSet &set);

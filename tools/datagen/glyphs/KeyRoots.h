@@ -13,6 +13,7 @@ namespace zu::datagen {
 
 constexpr int kRootKeys = 25;     // a..y; z carries no root
 constexpr int kRootColumns = 10;  // columns of the root sheet
+constexpr double kMainRootBox = 27; // pixels of a key's main root on the keyboard picture
 
 // One root as the pictures draw it: its text in the root font or, for a root
 // that no character shows as it looks (the lower part of 革), the outlines of

@@ -10,13 +10,7 @@
 namespace zu::datagen {
 namespace {
 
-// Key widths by row: the upper row's keys stand closer together.
-struct KeyRow {
-    const char *letters;
-    double width;
-};
-constexpr KeyRow kRows[] = {{"qwertyuiop", 60.0}, {"asdfghjkl", 62.0}, {"zxcvbnm", 62.0}};
-constexpr double kKeyHeight = 66.0;
+constexpr const char *kRows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
 
 // Keys in zone order: zone = index / 5 + 1, position = index % 5 + 1.
 constexpr char16_t kZoneOrder[] = u"gfdsahjklmtrewqyuiopnbvcx";
@@ -88,7 +82,7 @@ void drawKey(QPainter &p, QChar key, const QList<RootPicture> &roots)
     }
 
     // The main root large in the upper left corner, the others below it in rows.
-    drawRoot(p, roots.first(), QRectF(r.left() + 3, r.top() + 3, 27, 27), QColor(20, 20, 20), true);
+    drawRoot(p, roots.first(), QRectF(r.left() + 3, r.top() + 3, kMainRootBox, kMainRootBox), kMainRootInk, true);
     // Four a row at 12 pixels while two rows hold them, else five at 11.
     const QList<RootPicture> others = roots.mid(1);
     const int perRow = others.size() <= 8 ? 4 : 5;
@@ -133,13 +127,7 @@ QPointF keyLinePoint(QChar key)
 
 QRectF keyRect(QChar key)
 {
-    for (const KeyRow &row : kRows) {
-        if (!QString::fromLatin1(row.letters).contains(key))
-            continue;
-        const QPointF centre = keyLinePoint(key);
-        return QRectF(centre.x() - row.width / 2, centre.y() - kKeyHeight / 2, row.width, kKeyHeight);
-    }
-    return {};
+    return KeyFaceRect(key);
 }
 
 QString zoneNumber(QChar key)
@@ -157,8 +145,8 @@ QImage drawKeyboard(const KeyRoots &roots)
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    for (const KeyRow &row : kRows)
-        for (const char *c = row.letters; *c; ++c) {
+    for (const char *row : kRows)
+        for (const char *c = row; *c; ++c) {
             const QChar key = QChar::fromLatin1(*c);
             const int r = keyRow(key);
             drawKey(p, key, r < kRootKeys ? roots[size_t(r)].mid(0, kRootColumns) : QList<RootPicture>());

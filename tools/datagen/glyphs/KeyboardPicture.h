@@ -8,6 +8,7 @@
 // that point, so the lines always end in the middle of their keys.
 #include "glyphs/KeyRoots.h"
 
+#include <QColor>
 #include <QImage>
 #include <QRectF>
 #include <QString>
@@ -16,6 +17,8 @@ namespace zu::datagen {
 
 constexpr int kKeyboardWidth = 653;
 constexpr int kKeyboardHeight = 212;
+// The colour of a key's main root (drawn bold, kMainRootBox pixels).
+inline const QColor kMainRootInk(20, 20, 20);
 
 // Where the window's key line ends, in pixels of the picture.
 QPointF keyLinePoint(QChar key);

@@ -1,5 +1,6 @@
 #include "glyphs/RootSheet.h"
 
+#include "glyphs/KeyboardPicture.h"
 #include "glyphs/RootGlyphs.h"
 
 #include <QPainter>
@@ -22,6 +23,22 @@ QImage drawRootSheet(const KeyRoots &roots)
         }
     }
     return toSixteenGreys(sheet);
+}
+
+QImage drawRootCards(const KeyRoots &roots)
+{
+    QImage cards(kRootColumns * kRootCardCell, kRootKeys * kRootCardCell, QImage::Format_RGB32);
+    cards.fill(Qt::white);
+    QPainter painter(&cards);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const double margin = (kRootCardCell - kMainRootBox) / 2;
+    for (int row = 0; row < kRootKeys; ++row)
+        for (qsizetype column = 0; column < std::min<qsizetype>(roots[size_t(row)].size(), kRootColumns); ++column)
+            drawRoot(painter, roots[size_t(row)][column],
+                     QRectF(column * kRootCardCell + margin, row * kRootCardCell + margin, kMainRootBox, kMainRootBox),
+                     kMainRootInk, true);
+    return cards;
 }
 
 QImage toSixteenGreys(const QImage &picture)

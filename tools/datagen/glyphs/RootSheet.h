@@ -14,6 +14,13 @@ constexpr int kRootCell = 18;
 // Throws std::runtime_error when a key has more roots than columns.
 QImage drawRootSheet(const KeyRoots &roots);
 
+// The root drill's cards: the root sheet's grid with cells of kRootCardCell
+// pixels, every root drawn as the keyboard picture draws a key's main root
+// (same font, size, weight and ink), so that the drill shows it as the
+// learner finds it on the keyboard.
+constexpr int kRootCardCell = 30;
+QImage drawRootCards(const KeyRoots &roots);
+
 // The picture reduced to 16 grey levels (an indexed picture with a grey palette).
 QImage toSixteenGreys(const QImage &picture);
 

@@ -1,0 +1,298 @@
+// The progress file: what is stored comes back after a restart, and a file that
+// cannot be used is kept aside untouched while practice goes on in memory.
+#include "practice/ProgressStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+using namespace zu::practice;
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// The files beside the database whose names begin with its own and that are
+// not the database itself: what was kept aside.
+QStringList asideFiles(const QString &dbPath)
+{
+    const QFileInfo info(dbPath);
+    QStringList out;
+    for (const QString &name : info.dir().entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
+        if (name.startsWith(info.fileName() + ".unusable-") && !name.endsWith("-wal") && !name.endsWith("-shm"))
+            out << info.dir().filePath(name);
+    return out;
+}
+
+ItemProgress answered(int answers, int misses, int box, qint64 due)
+{
+    ItemProgress p;
+    p.answers = answers;
+    p.misses = misses;
+    p.box = box;
+    p.streak = answers - misses;
+    p.due = due;
+    p.lastAnswer = 1'700'000'000'000 + answers;
+    return p;
+}
+
+// Practice goes on: an answer is taken and read back.
+void practiceGoesOn(ProgressStore &store)
+{
+    Sitting s;
+    s.drill = "char";
+    s.start = QDateTime::currentDateTimeUtc();
+    s.items = 1;
+    QVERIFY(store.recordAnswer("char", "天", answered(1, 0, 2, 12), s));
+    QCOMPARE(store.items("char").value("天").box, 2);
+}
+
+} // namespace
+
+class ProgressStoreTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void keptAcrossARestart()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("sub/progress.sqlite"); // the folder is made
+        Sitting sitting;
+        sitting.drill = "typealong";
+        sitting.start = QDateTime::fromMSecsSinceEpoch(1'765'000'000'000, Qt::UTC);
+        {
+            ProgressStore store(path);
+            QVERIFY2(!store.inMemory(), qPrintable(store.problem()));
+            QVERIFY(store.problem().isEmpty());
+            sitting.items = 1;
+            sitting.correct = 1;
+            QVERIFY(store.recordAnswer("char", "天", answered(1, 0, 2, 13), sitting));
+            QVERIFY(sitting.id > 0);
+            sitting.items = 2;
+            sitting.units = 40;
+            sitting.keys = 95;
+            sitting.backspaces = 3;
+            sitting.durationMs = 60'000;
+            QVERIFY(store.recordAnswer("char", "地", answered(3, 2, 1, 7), sitting));
+            QVERIFY(store.recordAnswer("root", "g0", answered(1, 1, 1, 5), sitting));
+        }
+        ProgressStore again(path);
+        QVERIFY(!again.inMemory());
+        const auto chars = again.items("char");
+        QCOMPARE(chars.size(), 2);
+        QCOMPARE(chars.value("地").answers, 3);
+        QCOMPARE(chars.value("地").misses, 2);
+        QCOMPARE(chars.value("地").due, 7);
+        QCOMPARE(chars.value("天").lastAnswer, qint64(1'700'000'000'001));
+        QCOMPARE(again.turns("char"), 4);
+        QCOMPARE(again.items("root").size(), 1);
+        const QList<Sitting> sittings = again.sittings();
+        QCOMPARE(sittings.size(), 1); // the one sitting updated, not three rows
+        QCOMPARE(sittings[0].drill, QString("typealong"));
+        QCOMPARE(sittings[0].start, sitting.start);
+        QCOMPARE(sittings[0].items, 2);
+        QCOMPARE(sittings[0].backspaces, 3);
+        QCOMPARE(sittings[0].perMinute(), 40.0);
+        QCOMPARE(sittings[0].keysPerUnit(), 95.0 / 40);
+
+        QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "raw");
+        raw.setDatabaseName(path);
+        QVERIFY(raw.open());
+        QSqlQuery q(raw);
+        QVERIFY(q.exec("PRAGMA user_version") && q.next());
+        QCOMPARE(q.value(0).toInt(), ProgressStore::kSchemaVersion);
+        q = QSqlQuery();
+        raw.close();
+        raw = QSqlDatabase();
+        QSqlDatabase::removeDatabase("raw");
+    }
+
+    // Each kind of unusable file: the store works in memory, says so, and the
+    // file's bytes are kept under another name; nothing is overwritten.
+    void unusableFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("not a database") << "garbage";
+        QTest::newRow("truncated database") << "truncated";
+        QTest::newRow("a folder in its place") << "folder";
+        QTest::newRow("locked by another connection") << "locked";
+    }
+    void unusableFile()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("progress.sqlite");
+        QByteArray before;
+        QSqlDatabase locker;
+        if (kind == "garbage") {
+            before = QByteArray("This is not an SQLite file at all.\n").repeated(200);
+            writeAll(path, before);
+        } else if (kind == "truncated") {
+            {
+                ProgressStore store(path);
+                QHash<QString, ItemProgress> many;
+                for (int i = 0; i < 3000; ++i)
+                    many.insert(QString::number(i), answered(i, 0, 1, i));
+                QVERIFY(store.storeItems("char", many));
+            }
+            before = readAll(path).left(5000);
+            writeAll(path, before);
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkpath(path + "/inside"));
+        } else if (kind == "locked") {
+            { ProgressStore store(path); }
+            locker = QSqlDatabase::addDatabase("QSQLITE", "locker");
+            locker.setDatabaseName(path);
+            QVERIFY(locker.open());
+            QVERIFY(QSqlQuery(locker).exec("BEGIN EXCLUSIVE"));
+            QVERIFY(QSqlQuery(locker).exec("INSERT INTO items (drill, item) VALUES ('x', 'y')"));
+            before = readAll(path);
+        }
+
+        {
+            ProgressStore store(path);
+            QVERIFY(store.inMemory());
+            QVERIFY(!store.problem().isEmpty());
+            const QStringList aside = asideFiles(path);
+            QCOMPARE(aside.size(), 1);
+            QCOMPARE(store.keptAside(), aside.first());
+            QVERIFY(store.problem().contains(QFileInfo(aside.first()).fileName()));
+            if (kind == "folder")
+                QVERIFY(QFileInfo(aside.first() + "/inside").isDir());
+            else
+                QCOMPARE(readAll(aside.first()), before);
+            QVERIFY(!QFileInfo::exists(path));
+            practiceGoesOn(store);
+        }
+        if (locker.isValid()) {
+            locker.close();
+            locker = QSqlDatabase();
+            QSqlDatabase::removeDatabase("locker");
+        }
+        // The next start begins a fresh file and keeps the one set aside.
+        ProgressStore next(path);
+        QVERIFY(!next.inMemory());
+        QCOMPARE(asideFiles(path).size(), 1);
+    }
+
+    void twoUnusableFilesKeepTwoNames()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("progress.sqlite");
+        writeAll(path, "first");
+        { ProgressStore store(path); }
+        writeAll(path, "second");
+        { ProgressStore store(path); }
+        QStringList aside = asideFiles(path);
+        QCOMPARE(aside.size(), 2);
+        QStringList contents = {readAll(aside[0]), readAll(aside[1])};
+        contents.sort();
+        QCOMPARE(contents, QStringList({"first", "second"}));
+    }
+
+    // A file that cannot be written: never changed, practice goes on in memory.
+    // Root writes through file modes, so there the file is made immutable.
+    void unwritableFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("progress.sqlite");
+        {
+            ProgressStore store(path);
+            Sitting s;
+            QVERIFY(store.recordAnswer("char", "的", answered(1, 0, 2, 12), s));
+        }
+        const QByteArray before = readAll(path);
+        const bool root = geteuid() == 0;
+        if (root) {
+            if (QProcess::execute("chattr", {"+i", path}) != 0)
+                QSKIP("the file system cannot make a file immutable");
+        } else {
+            QFile::setPermissions(path, QFile::ReadOwner);
+        }
+        {
+            ProgressStore store(path);
+            QVERIFY(store.inMemory());
+            QVERIFY(!store.problem().isEmpty());
+            practiceGoesOn(store);
+        }
+        // Kept: moved aside unchanged where the folder allows, else in place.
+        const QStringList aside = asideFiles(path);
+        const QString kept = aside.isEmpty() ? path : aside.first();
+        if (root)
+            QProcess::execute("chattr", {"-i", path});
+        QCOMPARE(readAll(kept), before);
+    }
+
+    // The file locked while practising: the answers that cannot be written
+    // are reported, the drill goes on, and the file is not damaged.
+    void writeFailureIsReported()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("progress.sqlite");
+        ProgressStore store(path);
+        QVERIFY(!store.inMemory());
+        Sitting s;
+        s.drill = "char";
+        QVERIFY(store.recordAnswer("char", "的", answered(1, 0, 2, 12), s));
+        store.flush();
+        QVERIFY(store.problem().isEmpty());
+        {
+            QSqlDatabase locker = QSqlDatabase::addDatabase("QSQLITE", "locker");
+            locker.setDatabaseName(path);
+            QVERIFY(locker.open());
+            QVERIFY(QSqlQuery(locker).exec("BEGIN EXCLUSIVE"));
+            QVERIFY(QSqlQuery(locker).exec("INSERT INTO items (drill, item) VALUES ('x', 'y')"));
+            store.recordAnswer("char", "一", answered(1, 1, 1, 5), s);
+            store.flush();
+            QVERIFY(!store.problem().isEmpty());
+            QVERIFY(!store.recordAnswer("char", "是", answered(1, 0, 2, 9), s)); // no longer taken
+            QVERIFY(QSqlQuery(locker).exec("ROLLBACK"));
+            locker.close();
+        }
+        QSqlDatabase::removeDatabase("locker");
+        QCOMPARE(store.items("char").size(), 1); // what was written before is intact
+    }
+
+    void newerSchemaIsLeftAlone()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("progress.sqlite");
+        { ProgressStore store(path); }
+        {
+            QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "raw");
+            raw.setDatabaseName(path);
+            QVERIFY(raw.open());
+            QVERIFY(QSqlQuery(raw).exec("PRAGMA user_version = 99"));
+            raw.close();
+        }
+        QSqlDatabase::removeDatabase("raw");
+        const QByteArray before = readAll(path);
+        ProgressStore store(path);
+        QVERIFY(store.inMemory());
+        QVERIFY(!store.problem().isEmpty());
+        QVERIFY(asideFiles(path).isEmpty());
+        QCOMPARE(readAll(path), before);
+        practiceGoesOn(store);
+    }
+};
+
+QTEST_GUILESS_MAIN(ProgressStoreTest)
+#include "tst_progressstore.moc"

@@ -1,0 +1,188 @@
+// The drills in the window, over the compiled data: a right code moves on, a
+// wrong one shows the character in the analysis area and lights its keys; the
+// root drill lights the right key and says its verse; what was practised is
+// there again after a restart and tints the progress view's keyboard.
+#include "analysis/CharacterAnalysis.h"
+#include "analysis/QueryReport.h"
+#include "practice/DrillItems.h"
+#include "ui/KeyLights.h"
+#include "ui/MainWindow.h"
+#include "ui/PracticeDrills.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace zu;
+
+namespace {
+
+MainWindow::Environment environment(const QTemporaryDir &dir)
+{
+    MainWindow::Environment env;
+    env.strings = StringTables::fromDirectory(ZU_BUILD_DIR "/strings");
+    env.appDir = ZU_BUILD_DIR "/";
+    env.settingsFile = dir.filePath("settings.ini");
+    env.progressFile = dir.filePath("progress.sqlite");
+    return env;
+}
+
+template <typename Page> Page *page(MainWindow &w)
+{
+    for (int i = 0; i < w.practicePanel->drillCount(); ++i)
+        if (auto *p = qobject_cast<Page *>(w.practicePanel->drillAt(i)))
+            return p;
+    return nullptr;
+}
+
+template <typename Page> Page *show(MainWindow &w)
+{
+    Page *p = page<Page>(w);
+    w.practicePanel->showDrill(p);
+    return p;
+}
+
+QStringList codesOf(MainWindow &w, const QString &c)
+{
+    return CodesShortestFirst(w.programData.files.charRecords[size_t(w.programData.lists.CodeOrderIndex(c))]);
+}
+
+void type(QWidget *target, const QString &keys)
+{
+    for (const QChar k : keys)
+        QTest::keyClick(target, k == u' ' ? Qt::Key_Space : Qt::Key(Qt::Key_A + (k.unicode() - u'a')), {}, 20);
+}
+
+} // namespace
+
+class PracticeDrillsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { SetDrillSeed(5); }
+
+    // The code line: the shown (shortest) code, then the other codes, shortest
+    // first, in a quieter colour; nothing more for a character with one code.
+    void otherCodesFollowTheShownOne()
+    {
+        QTemporaryDir dir;
+        MainWindow w(environment(dir));
+        w.show();
+        QString single;
+        for (int i = 0; i < 6764 && single.isEmpty(); ++i)
+            if (AllCodes(w.programData.files.charRecords[size_t(i)]).size() == 1)
+                single = practice::CodeOrderChar(w.programData.lists, i);
+        QVERIFY(!single.isEmpty());
+        const QList<QStringList> cases = {{"天", "gd", "gdi"}, {"一", "g", "ggl ggll"}, {single, "", ""}};
+        for (const QStringList &c : cases) {
+            w.Text1->setText(c[0]);
+            if (!c[1].isEmpty())
+                QCOMPARE(w.Label8->text(), c[1]);
+            QCOMPARE(w.otherCodes->text(), c[2]);
+            QVERIFY(w.otherCodes->x() > w.Label8->geometry().right());
+        }
+        QVERIFY(w.otherCodes->palette().color(QPalette::WindowText)
+                != w.Label8->palette().color(QPalette::WindowText));
+    }
+
+    void characterDrill()
+    {
+        QTemporaryDir dir;
+        MainWindow w(environment(dir));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.SetPracticeMode(true);
+        auto *drill = show<CharDrillPage>(w);
+        drill->levels()->setCurrentIndex(3); // 常用字 1–100
+        QCOMPARE(drill->levelChars().size(), 100);
+
+        // The full code where a shorter one exists: right, and the line says so.
+        const QString first = drill->currentItem();
+        QVERIFY(drill->levelChars().contains(first));
+        const QStringList codes = codesOf(w, first);
+        type(w.practicePanel, codes.last() + (codes.last().size() < 4 ? " " : ""));
+        QVERIFY(drill->answerLine().contains(codes.join(' ')));
+        QCOMPARE(drill->answerLine().contains("可简打 " + codes.first()), codes.size() > 1);
+        QVERIFY(drill->currentItem() != first);
+        QVERIFY(!w.keyLights->isVisible());
+
+        // A wrong code: the analysis area shows the character, its keys are lit.
+        const QString second = drill->currentItem();
+        type(w.practicePanel, "zz ");
+        const CharacterAnalysis a = AnalyseCharacter(w.programData, second);
+        QCOMPARE(w.Text1->text(), second);
+        QCOMPARE(w.Label8->text(), a.shownCode);
+        QCOMPARE(w.Label7->text(), a.readings);
+        QVERIFY(w.Line6[0]->isVisible());
+        QVERIFY(w.keyLights->isVisible());
+        QCOMPARE(w.keyLights->litKeys(), a.shownCode);
+        QVERIFY(drill->answerLine().startsWith("✗"));
+
+        // Escape skips: a miss too.
+        QTest::keyClick(w.practicePanel, Qt::Key_Escape);
+        QCOMPARE(drill->run()->sitting().items, 3);
+        QCOMPARE(drill->run()->sitting().correct, 1);
+    }
+
+    void ownListSaysWhatWasLeftOut()
+    {
+        QTemporaryDir dir;
+        MainWindow w(environment(dir));
+        w.show();
+        w.SetPracticeMode(true);
+        auto *drill = show<CharDrillPage>(w);
+        drill->ownList()->setText("天地 abc 人");
+        QTest::keyClick(drill->ownList(), Qt::Key_Return);
+        QCOMPARE(drill->levelChars(), QStringList({"天", "地", "人"}));
+        QVERIFY(w.practicePanel->statusText().contains("3"));
+        QVERIFY(drill->levelChars().contains(drill->currentItem()));
+    }
+
+    void rootDrillAndProgressAfterRestart()
+    {
+        QTemporaryDir dir;
+        QString missedKey;
+        {
+            MainWindow w(environment(dir));
+            w.show();
+            w.SetPracticeMode(true);
+            auto *drill = show<RootDrillPage>(w);
+            drill->zones()->setCurrentIndex(1); // zone 1: G F D S A
+            // Each key's main root comes first: 王 on G.
+            QCOMPARE(drill->currentItem(), QString("g0"));
+            QTest::keyClick(w.practicePanel, Qt::Key_G);
+            QVERIFY(!w.keyLights->isVisible());
+            // A wrong key: the right one lights up and its verse is shown.
+            const QChar key = practice::RootCell::fromId(drill->currentItem()).key;
+            missedKey = key;
+            QTest::keyClick(w.practicePanel, Qt::Key_P);
+            QCOMPARE(w.keyLights->litKeys(), QString(key));
+            QVERIFY(drill->feedback().contains(practice::KeyVerse(key)));
+            // A few more, all right.
+            for (int i = 0; i < 6; ++i)
+                QTest::keyClick(w.practicePanel,
+                                Qt::Key(Qt::Key_A + (practice::RootCell::fromId(drill->currentItem()).key.unicode() - u'a')));
+            QCOMPARE(drill->run()->sitting().items, 8);
+        }
+        // Reopened: in practice mode again, the answers kept and drawn.
+        MainWindow again(environment(dir));
+        again.show();
+        QVERIFY(again.practiceMode());
+        show<ProgressPage>(again);
+        const QHash<QChar, QColor> tints = again.keyLights->tints();
+        QVERIFY(tints.contains('g'));
+        QVERIFY(!tints.contains('p')); // untouched keys stay plain
+        QVERIFY(tints.value(missedKey[0]).hueF() < tints.value('g').hueF() || missedKey == "g");
+        QVERIFY(again.keyLights->isVisible());
+        auto *progress = page<ProgressPage>(again);
+        QVERIFY(progress->summary().contains("字根 1横区：")); // counts per level
+        QVERIFY(progress->summary().contains("上次"));
+        // Leaving the progress view takes the tints away.
+        show<RootDrillPage>(again);
+        QVERIFY(again.keyLights->tints().isEmpty());
+    }
+};
+
+QTEST_MAIN(PracticeDrillsTest)
+#include "test_practicedrills.moc"
