@@ -53,7 +53,7 @@ const QList<ChartRow> &chartRows()
         {'v', {"女=ntg", "刀!=nt>n:rs/n*t?>n", "九!=tn>n:so", "臼!=thgngg", "彐!=ngg/gngg?", "巛!=nnn"}},
         {'w', {"人=ty", "亻=th", "八!=ty/yy?", "癶=nytty", "祭=tnyyny"}},
         {'x', {"纟=nng", "幺!=nny", "弓!=ngn", "匕!=tn/gn/nt?", "⺟=nn 龙=nty>n:usk"}},
-        {'y', {"言=yggghng", "讠=yn", "文!=ygty", "方!=ygnt>n", "广!=ygt", "亠=yg 亠=yghng", "丶=y ㇏=y",
+        {'y', {"言=yggghng", "讠=yn", "文!=ygty", "方!=ygnt>n", "广!=ygt", "亠=yg 亠=yghng", "丶=y ㇏=y:l",
                "主=yggghg"}},
     };
     return rows;
