@@ -166,6 +166,13 @@ private slots:
         // A 十 standing on a 一 of the next root is the top of 土: 者 is 土 丿 日.
         QTest::newRow("者") << "者" << "土 丿 日" << "0,1,2/3/4,5,6,7";
         QTest::newRow("猪") << "猪" << "犭 丿 土 日" << "0,1/2/3,4,5/7,8,9,10";
+        // 二 is not the top of a 土 that shares its 丨 (重 inside 董).
+        QTest::newRow("董") << "董" << "艹 丿 一 土" << "0,1,2/3/4/9,10,11";
+        // 立 whole before 冫 and 䒑, whether or not its dots touch.
+        QTest::newRow("萨") << "萨" << "艹 阝 立 丿" << "0,1,2/3,4/5,6,7,8,9/10";
+        // A dot is 丶, not ㇏.
+        QTest::newRow("州") << "州" << "丶 丿 丶 丨" << "0/1/2/5";
+        QTest::newRow("刃") << "刃" << "刀 丶" << "0,1/2";
         // 甫 is 一 月 丨 丶: its long 丨 runs through the frame, so no 用, and
         // its dot at the top of that 丨 makes no 卜.
         QTest::newRow("甫") << "甫" << "一 月 丨 丶" << "0/1,2,3,4/5/6";

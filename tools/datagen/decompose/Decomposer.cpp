@@ -57,7 +57,7 @@ struct Form {
 int knownPieces(const QString &text)
 {
     static const QHash<QString, int> pieces = {
-        {"丷", 2}, {"冫", 2}, {"氵", 3}, {"〢", 2}, {"刂", 2}, {"〣", 3}, {"灬", 4}, {"⺌", 3}, {"⺍", 3},
+        {"丷", 2}, {"立", -1}, {"辛", -1}, {"冫", 2}, {"氵", 3}, {"〢", 2}, {"刂", 2}, {"〣", 3}, {"灬", 4}, {"⺌", 3}, {"⺍", 3},
         {"彡", 3}, {"忄", 2}, {"阝", 1}, {"卩", 1}, {"讠", 2}, {"亠", -1}, {"宀", 2}, {"冖", 1}, {"辶", 2},
         {"廴", 1}, {"礻", 2}, {"衤", 2}, {"钅", 2}, {"犭", 1}, {"扌", 1}, {"纟", 2}, {"亻", 1}, {"艹", 1},
         {"卄", 1}, {"龶", 1}, {"⺊", 1}, {"𠂉", 1}, {"⺈", 1}, {"勹", 1}, {"爫", 4}, {"⺮", 4},
@@ -534,6 +534,21 @@ double strayStrokeCost(const Context &c, const Split &split, const QList<QList<i
     constexpr double kEndReach = 60;
     double cost = 0;
     for (int a = 0; a < split.size(); ++a) {
+        // 二 whose upper stroke a 丨 of another root crosses and whose lower
+        // stroke it stands on is the 一 一 of 土 or 士 around that 丨 (垂 睡).
+        if (split[a].form->text == QStringLiteral("二") && roots[a].size() == 2) {
+            QList<int> h = roots[a];
+            std::sort(h.begin(), h.end(), [&](int x, int y) { return g.boxes[x].center().y() > g.boxes[y].center().y(); });
+            for (int b = 0; b < split.size(); ++b)
+                for (int pos : split[b].positions) {
+                    const int v = c.strokeAt[pos];
+                    if (b == a || c.classes[pos] != 'h' || g.contact[v][h[0]] != Contact::Cross
+                        || g.contact[v][h[1]] != Contact::Touch)
+                        continue;
+                    if (distanceToLine(g.medians[v].last(), g.medians[h[1]]) <= kEndReach)
+                        cost += kStrokeElsewhereCost;
+                }
+        }
         if (split[a].form->text != QStringLiteral("十") || roots[a].size() != 2)
             continue;
         int vertical = -1;
