@@ -194,6 +194,11 @@ private slots:
         QTest::newRow("减") << "减" << "冫 厂 一 丿" << "0,1/2,3/4/9";
         QTest::newRow("牙") << "牙" << "匚 丨 丿" << "0,1/2/3";
         QTest::newRow("降") << "降" << "阝 夂 匚 丨" << "0,1/2,3,4/5,6/7";
+        // ⺊'s 一 starts on its 丨; a 丨 standing on a 一 is 丨 一 (禺 惠), and
+        // 五's 丨 runs through its 𠃍 (遣: 中 over 一, then 𠂤).
+        QTest::newRow("惠") << "惠" << "一 日 丨 心" << "0/1,2,3,4/5/8,9,10,11";
+        QTest::newRow("遇") << "遇" << "日 冂 丨 辶" << "0,1,2,3/4,5/6/9,10,11";
+        QTest::newRow("遣") << "遣" << "口 丨 一 辶" << "0,1,2/3/4/10,11,12";
         QTest::newRow("低") << "低" << "亻 𠂆 七 丶" << "0,1/2,3/4,5/6";
         // No merges the shape does not make: 发's long 丿 and 又 are no 夂,
         // 旡 is 匚 儿.

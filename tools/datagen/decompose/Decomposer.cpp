@@ -388,6 +388,20 @@ Shape estimateShape(const Context &c, const Split &split)
     return found.value_or(Shape::Other);
 }
 
+// The distance from a point to a median line.
+double distanceToLine(QPointF p, const QList<QPointF> &line)
+{
+    double best = 1e9;
+    for (qsizetype i = 1; i < line.size(); ++i) {
+        const QLineF seg(line[i - 1], line[i]);
+        const QPointF d = seg.p2() - seg.p1();
+        const double len2 = QPointF::dotProduct(d, d);
+        const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(p - seg.p1(), d) / len2, 0.0, 1.0) : 0.0;
+        best = std::min(best, QLineF(p, seg.p1() + t * d).length());
+    }
+    return best;
+}
+
 // How much a root's likeness to its form's own glyph counts: a poor likeness
 // (distance 0.3) costs about a crossing.
 constexpr double kShapeWeight = 1.0;
@@ -485,8 +499,16 @@ double formShapeCost(const Context &c, const Placed &p)
         const bool wide = g.boxes[st[4]].width() > 1.15 * g.box(st.mid(0, 4)).width();
         return cost + (wide == (t == QStringLiteral("皿")) ? 0 : 1);
     }
-    // 五 is one piece; a 一 apart from the 口 under it is 一 and 口 (咸 in 减).
-    if (t == QStringLiteral("五") && st.size() == 4 && g.pieces(st) > 1)
+    // ⺊'s 一 starts on its 丨 and runs to the right; a 一 that the 丨 stands on
+    // or crosses is 丨 and 一 (遣's 中 over 一, 惠).
+    if (t == QStringLiteral("⺊") && st.size() == 2
+        && distanceToLine(g.medians[st[1]].first(), g.medians[st[0]]) > 45)
+        return cost + kWrongShapeCost;
+    // 五 is one piece, its 丨 running through the 𠃍; a 一 apart from the 口
+    // under it is 一 and 口 (咸 in 减), a 丨 that only meets a 𠃍 below it is
+    // 𠂤's (遣: 口 丨 一 丨 コ コ 辶).
+    if (t == QStringLiteral("五") && st.size() == 4
+        && (g.pieces(st) > 1 || g.contact[st[1]][st[2]] != Contact::Cross))
         return cost + kWrongShapeCost;
     return cost;
 }
@@ -508,20 +530,6 @@ constexpr double kShapeMismatchCost = 6;
 // What a split costs that gives a stroke to one root while it makes the shape
 // of another: more than a crossing and a step of 取大优先.
 constexpr double kStrokeElsewhereCost = 4;
-
-// The distance from a point to a median line.
-double distanceToLine(QPointF p, const QList<QPointF> &line)
-{
-    double best = 1e9;
-    for (qsizetype i = 1; i < line.size(); ++i) {
-        const QLineF seg(line[i - 1], line[i]);
-        const QPointF d = seg.p2() - seg.p1();
-        const double len2 = QPointF::dotProduct(d, d);
-        const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(p - seg.p1(), d) / len2, 0.0, 1.0) : 0.0;
-        best = std::min(best, QLineF(p, seg.p1() + t * d).length());
-    }
-    return best;
-}
 
 // A 十 whose vertical starts at a 一 of another root above it makes 干 with
 // that 一 (南 幸: 丷 干, not 䒑 十), one that stands on a 一 below makes 土 or
