@@ -44,7 +44,7 @@ const QList<ChartRow> &chartRows()
         {'o', {"火=ytty", "灬=yyyy", "米!=ytghty", "业=hhyt/hhty/thty?"}},
         {'p', {"之=yny:kel", "宀=yyn", "冖=yn", "辶=yny:kal", "廴=ny:al", "礻=ynh", "衤=ynht"}},
         {'q', {"金=tygghytg", "钅=tgggn", "勹=tn:sr/nt?:rs", "⺈=tn:se", "𩵋=tnhnghg", "犭=tn:st", "乂=ty", "儿!=tn:su/thn?",
-               "夕!=tny/tnyy?", "𠂆=tn:sh"}},
+               "夕!=tny:sek/tnyy?", "𠂆=tn:sh"}},
         {'r', {"白=thngg", "手!=tggh", "扌=ghg", "龵=tggt", "斤!=ttgh ⺁=tt 丘=thgh", "⺧=tgg"}},
         {'s', {"木=ghty", "丁!=gh/g*h", "西!=ghntng/ghntn*g", "覀=ghnhhg"}},
         {'t', {"禾=tghty/gghty?", "竹!=tghtgh", "⺮=tgytgy", "丿=t", "彳=tth", "攵=tgty", "夂=tny/tn*y", "𠂉=tg"}},
@@ -53,7 +53,7 @@ const QList<ChartRow> &chartRows()
         {'v', {"女=ntg", "刀!=nt>n:rs/n*t?>n", "九!=tn>n:so", "臼!=thgngg", "彐!=ngg/gngg?", "巛!=nnn"}},
         {'w', {"人=ty", "亻=th", "八!=ty/yy?", "癶=nytty", "祭=tnyyny"}},
         {'x', {"纟=nng", "幺!=nny", "弓!=ngn", "匕!=tn/gn/nt?", "⺟=nn 龙=nty>n:usk"}},
-        {'y', {"言=yggghng", "讠=yn", "文!=ygty", "方!=ygnt>n", "广!=ygt", "亠=yg 亠=yghng", "丶=y ㇏=y:l",
+        {'y', {"言=yggghng", "讠=yn:kp", "文!=ygty", "方!=ygnt>n", "广!=ygt", "亠=yg 亠=yghng", "丶=y ㇏=y:l",
                "主=yggghg"}},
     };
     return rows;
