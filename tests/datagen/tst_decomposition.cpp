@@ -168,6 +168,8 @@ private slots:
         QTest::newRow("猪") << "猪" << "犭 丿 土 日" << "0,1/2/3,4,5/7,8,9,10";
         // 二 is not the top of a 土 that shares its 丨 (重 inside 董).
         QTest::newRow("董") << "董" << "艹 丿 一 土" << "0,1,2/3/4/9,10,11";
+        // 土's 丨 crosses its upper 一; 乍's 丨 beside its 二 is 丨 二.
+        QTest::newRow("窄") << "窄" << "宀 八 𠂉 二" << "0,1,2/3,4/5,6/8,9";
         // 立 whole before 冫 and 䒑, whether or not its dots touch.
         QTest::newRow("萨") << "萨" << "艹 阝 立 丿" << "0,1,2/3,4/5,6,7,8,9/10";
         // A dot is 丶, not ㇏.

@@ -439,6 +439,10 @@ double formShapeCost(const Context &c, const Placed &p)
     };
     if ((t == QStringLiteral("土") || t == QStringLiteral("士")) && horizontals.size() == 2) {
         const QList<int> h = byHeight(horizontals);
+        // The vertical crosses the upper stroke; one at the strokes' left end
+        // is 乍's 丨 beside its 二 (窄 榨: 𠂉 丨 二).
+        if (others.size() == 1 && g.contact[others[0]][h[0]] != Contact::Cross)
+            return cost + kWrongShapeCost;
         const bool topLonger = g.length(h[0]) > g.length(h[1]);
         return cost + (topLonger == (t == QStringLiteral("士")) ? 0 : 1);
     }
