@@ -155,6 +155,7 @@ private slots:
         QTest::newRow("午") << "午" << "𠂉 十" << "0,1/2,3";
         QTest::newRow("补") << "补" << "礻 冫 卜" << "0,1,2/3,4/5,6";
         QTest::newRow("诗") << "诗" << "讠 土 寸" << "0,1/2,3,4/5,6,7";
+        QTest::newRow("兼") << "兼" << "䒑 彐 业" << "0,1,2/3,4,5/6,7,8,9";
         // 干 only where its 丨 starts at the upper 一; a 丨 through both, or
         // from the lower one, is 二 丨 (four roots: no identification code).
         // Where the 丨 starts at the 一 under 丷, that 一 is 干's (南 幸).

@@ -764,7 +764,10 @@ int largestFirstShortfall(const Context &c, const Split &split,
         const QString next = d + 1 < split.size() ? split[d + 1].form->entry->root : QString();
         qsizetype most = mine.size();
         for (const LargerRoot &l : larger.value(prefixKey(split, d))) {
-            if (l.positions.size() <= most || (l.next == next && !next.isEmpty()))
+            // The same next root drawn with or without a stroke, unless this
+            // split needs a rare way of writing it for that (兼's 彐 with 䒑's 一).
+            if (l.positions.size() <= most
+                || (l.next == next && !next.isEmpty() && split[d + 1].form->penalty == 0))
                 continue;
             // The strokes the larger root adds join this one's: 卜's dot on
             // its 丨, 𠂉's 一 on its 丿; not a dot of the next component (遇's
