@@ -212,6 +212,8 @@ private slots:
         QTest::newRow("孤") << "孤" << "子 ⺁ 厶 丶" << "0,1,2/3,4/5,6/7";
         // 今's dot and 乙 are no 讠, 鸟's 勹 and dot no 夕 (stroke kinds).
         QTest::newRow("吟") << "吟" << "口 人 丶 乙" << "0,1,2/3,4/5/6";
+        // 延's 止 (丨 一 and the 竖折) is one root also beside 讠; 丐's 丨 一 乙 is ⺊ 乙.
+        QTest::newRow("诞") << "诞" << "讠 丿 止 廴" << "0,1/2/3,4,5/6,7";
         QTest::newRow("鸭") << "鸭" << "甲 勹 丶 一" << "0,1,2,3,4/5,6/7/9";
         // A root comes from one component: 牙's 丿 and 隹's 亻 are no 彳.
         QTest::newRow("雅") << "雅" << "匚 丨 丿 主" << "0,1/2/3/6,7,8,9,10,11";

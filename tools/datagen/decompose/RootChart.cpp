@@ -31,7 +31,7 @@ const QList<ChartRow> &chartRows()
         {'f', {"土=ghg/hgg", "士=ghg", "二!=gg", "干!=ggh", "十!=gh/hg", "寸!=ghy", "雨!=ghnhyyyy",
                "⻗=gynhyyyy", "革=hnggh"}},
         {'g', {"王=gghg", "龶=gghg", "五!=ghng", "戋!=ggnty/ggnyt", "一=g"}},
-        {'h', {"目=hnggg 且=hngggg", "上!=hgg", "止!=hghg/hgn?/hhgg?", "卜!=hy", "⺊=hg", "虍=hgnt 皮=nth",
+        {'h', {"目=hnggg 且=hngggg", "上!=hgg", "止!=hghg/hgn:fjb/hhgg?", "卜!=hy", "⺊=hg", "虍=hgnt 皮=nth",
                "龰=hgty", "丨=h"}},
         {'i', {"水=hnty:gesl/nty?", "氵=yyg", "氺=hygty/ygty?/httty?/hygyy?", "小!=hty/thy/htt?", "⺌=hyt/hytg", "⺍=yyt 龸=yytg"}},
         {'j', {"日=hngg/hnhg? 曰=hngg", "早!=hngggh", "虫!=hnghgy", "刂=hh/ht?", "〢=hh/th?"}},
