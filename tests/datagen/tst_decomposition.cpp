@@ -155,6 +155,7 @@ private slots:
         QTest::newRow("午") << "午" << "𠂉 十" << "0,1/2,3";
         QTest::newRow("补") << "补" << "礻 冫 卜" << "0,1,2/3,4/5,6";
         QTest::newRow("诗") << "诗" << "讠 土 寸" << "0,1/2,3,4/5,6,7";
+        QTest::newRow("兼") << "兼" << "䒑 彐 业" << "0,1,2/3,4,5/6,7,8,9";
         // 干 only where its 丨 starts at the upper 一; a 丨 through both, or
         // from the lower one, is 二 丨 (four roots: no identification code).
         // Where the 丨 starts at the 一 under 丷, that 一 is 干's (南 幸).
@@ -166,6 +167,15 @@ private slots:
         // A 十 standing on a 一 of the next root is the top of 土: 者 is 土 丿 日.
         QTest::newRow("者") << "者" << "土 丿 日" << "0,1,2/3/4,5,6,7";
         QTest::newRow("猪") << "猪" << "犭 丿 土 日" << "0,1/2/3,4,5/7,8,9,10";
+        // 二 is not the top of a 土 that shares its 丨 (重 inside 董).
+        QTest::newRow("董") << "董" << "艹 丿 一 土" << "0,1,2/3/4/9,10,11";
+        // 土's 丨 crosses its upper 一; 乍's 丨 beside its 二 is 丨 二.
+        QTest::newRow("窄") << "窄" << "宀 八 𠂉 二" << "0,1,2/3,4/5,6/8,9";
+        // 立 whole before 冫 and 䒑, whether or not its dots touch.
+        QTest::newRow("萨") << "萨" << "艹 阝 立 丿" << "0,1,2/3,4/5,6,7,8,9/10";
+        // A dot is 丶, not ㇏.
+        QTest::newRow("州") << "州" << "丶 丿 丶 丨" << "0/1/2/5";
+        QTest::newRow("刃") << "刃" << "刀 丶" << "0,1/2";
         // 甫 is 一 月 丨 丶: its long 丨 runs through the frame, so no 用, and
         // its dot at the top of that 丨 makes no 卜.
         QTest::newRow("甫") << "甫" << "一 月 丨 丶" << "0/1,2,3,4/5/6";
@@ -187,12 +197,24 @@ private slots:
         QTest::newRow("减") << "减" << "冫 厂 一 丿" << "0,1/2,3/4/9";
         QTest::newRow("牙") << "牙" << "匚 丨 丿" << "0,1/2/3";
         QTest::newRow("降") << "降" << "阝 夂 匚 丨" << "0,1/2,3,4/5,6/7";
+        // ⺊'s 一 starts on its 丨; a 丨 standing on a 一 is 丨 一 (禺 惠), and
+        // 五's 丨 runs through its 𠃍 (遣: 中 over 一, then 𠂤).
+        QTest::newRow("惠") << "惠" << "一 日 丨 心" << "0/1,2,3,4/5/8,9,10,11";
+        QTest::newRow("遇") << "遇" << "日 冂 丨 辶" << "0,1,2,3/4,5/6/9,10,11";
+        QTest::newRow("遣") << "遣" << "口 丨 一 辶" << "0,1,2/3/4/10,11,12";
         QTest::newRow("低") << "低" << "亻 𠂆 七 丶" << "0,1/2,3/4,5/6";
         // No merges the shape does not make: 发's long 丿 and 又 are no 夂,
         // 旡 is 匚 儿.
         QTest::newRow("拨") << "拨" << "扌 乙 丿 丶" << "0,1,2/3/4/7";
         QTest::newRow("发") << "发" << "乙 丿 又 丶" << "0/1/2,3/4";
         QTest::newRow("既") << "既" << "彐 厶 匚 儿" << "0,1,2/3,4/5,6/7,8";
+        // 瓜's 厶 and dot are no three-stroke 又 (its stroke kinds differ).
+        QTest::newRow("孤") << "孤" << "子 ⺁ 厶 丶" << "0,1,2/3,4/5,6/7";
+        // 今's dot and 乙 are no 讠, 鸟's 勹 and dot no 夕 (stroke kinds).
+        QTest::newRow("吟") << "吟" << "口 人 丶 乙" << "0,1,2/3,4/5/6";
+        // 延's 止 (丨 一 and the 竖折) is one root also beside 讠; 丐's 丨 一 乙 is ⺊ 乙.
+        QTest::newRow("诞") << "诞" << "讠 丿 止 廴" << "0,1/2/3,4,5/6,7";
+        QTest::newRow("鸭") << "鸭" << "甲 勹 丶 一" << "0,1,2,3,4/5,6/7/9";
         // A root comes from one component: 牙's 丿 and 隹's 亻 are no 彳.
         QTest::newRow("雅") << "雅" << "匚 丨 丿 主" << "0,1/2/3/6,7,8,9,10,11";
         // 德's 十 has an upright 丨 (the stroke data's 丿 corrected), under it 罒.

@@ -57,7 +57,7 @@ struct Form {
 int knownPieces(const QString &text)
 {
     static const QHash<QString, int> pieces = {
-        {"丷", 2}, {"冫", 2}, {"氵", 3}, {"〢", 2}, {"刂", 2}, {"〣", 3}, {"灬", 4}, {"⺌", 3}, {"⺍", 3},
+        {"丷", 2}, {"立", -1}, {"辛", -1}, {"冫", 2}, {"氵", 3}, {"〢", 2}, {"刂", 2}, {"〣", 3}, {"灬", 4}, {"⺌", 3}, {"⺍", 3},
         {"彡", 3}, {"忄", 2}, {"阝", 1}, {"卩", 1}, {"讠", 2}, {"亠", -1}, {"宀", 2}, {"冖", 1}, {"辶", 2},
         {"廴", 1}, {"礻", 2}, {"衤", 2}, {"钅", 2}, {"犭", 1}, {"扌", 1}, {"纟", 2}, {"亻", 1}, {"艹", 1},
         {"卄", 1}, {"龶", 1}, {"⺊", 1}, {"𠂉", 1}, {"⺈", 1}, {"勹", 1}, {"爫", 4}, {"⺮", 4},
@@ -388,6 +388,20 @@ Shape estimateShape(const Context &c, const Split &split)
     return found.value_or(Shape::Other);
 }
 
+// The distance from a point to a median line.
+double distanceToLine(QPointF p, const QList<QPointF> &line)
+{
+    double best = 1e9;
+    for (qsizetype i = 1; i < line.size(); ++i) {
+        const QLineF seg(line[i - 1], line[i]);
+        const QPointF d = seg.p2() - seg.p1();
+        const double len2 = QPointF::dotProduct(d, d);
+        const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(p - seg.p1(), d) / len2, 0.0, 1.0) : 0.0;
+        best = std::min(best, QLineF(p, seg.p1() + t * d).length());
+    }
+    return best;
+}
+
 // How much a root's likeness to its form's own glyph counts: a poor likeness
 // (distance 0.3) costs about a crossing.
 constexpr double kShapeWeight = 1.0;
@@ -425,6 +439,10 @@ double formShapeCost(const Context &c, const Placed &p)
     };
     if ((t == QStringLiteral("土") || t == QStringLiteral("士")) && horizontals.size() == 2) {
         const QList<int> h = byHeight(horizontals);
+        // The vertical crosses the upper stroke; one at the strokes' left end
+        // is 乍's 丨 beside its 二 (窄 榨: 𠂉 丨 二).
+        if (others.size() == 1 && g.contact[others[0]][h[0]] != Contact::Cross)
+            return cost + kWrongShapeCost;
         const bool topLonger = g.length(h[0]) > g.length(h[1]);
         return cost + (topLonger == (t == QStringLiteral("士")) ? 0 : 1);
     }
@@ -485,8 +503,16 @@ double formShapeCost(const Context &c, const Placed &p)
         const bool wide = g.boxes[st[4]].width() > 1.15 * g.box(st.mid(0, 4)).width();
         return cost + (wide == (t == QStringLiteral("皿")) ? 0 : 1);
     }
-    // 五 is one piece; a 一 apart from the 口 under it is 一 and 口 (咸 in 减).
-    if (t == QStringLiteral("五") && st.size() == 4 && g.pieces(st) > 1)
+    // ⺊'s 一 starts on its 丨 and runs to the right; a 一 that the 丨 stands on
+    // or crosses is 丨 and 一 (遣's 中 over 一, 惠).
+    if (t == QStringLiteral("⺊") && st.size() == 2
+        && distanceToLine(g.medians[st[1]].first(), g.medians[st[0]]) > 45)
+        return cost + kWrongShapeCost;
+    // 五 is one piece, its 丨 running through the 𠃍; a 一 apart from the 口
+    // under it is 一 and 口 (咸 in 减), a 丨 that only meets a 𠃍 below it is
+    // 𠂤's (遣: 口 丨 一 丨 コ コ 辶).
+    if (t == QStringLiteral("五") && st.size() == 4
+        && (g.pieces(st) > 1 || g.contact[st[1]][st[2]] != Contact::Cross))
         return cost + kWrongShapeCost;
     return cost;
 }
@@ -509,20 +535,6 @@ constexpr double kShapeMismatchCost = 6;
 // of another: more than a crossing and a step of 取大优先.
 constexpr double kStrokeElsewhereCost = 4;
 
-// The distance from a point to a median line.
-double distanceToLine(QPointF p, const QList<QPointF> &line)
-{
-    double best = 1e9;
-    for (qsizetype i = 1; i < line.size(); ++i) {
-        const QLineF seg(line[i - 1], line[i]);
-        const QPointF d = seg.p2() - seg.p1();
-        const double len2 = QPointF::dotProduct(d, d);
-        const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(p - seg.p1(), d) / len2, 0.0, 1.0) : 0.0;
-        best = std::min(best, QLineF(p, seg.p1() + t * d).length());
-    }
-    return best;
-}
-
 // A 十 whose vertical starts at a 一 of another root above it makes 干 with
 // that 一 (南 幸: 丷 干, not 䒑 十), one that stands on a 一 below makes 土 or
 // 士 (者: 土 丿 日, not 十 ナ 日). The 一 stays with its own root only where it
@@ -534,6 +546,21 @@ double strayStrokeCost(const Context &c, const Split &split, const QList<QList<i
     constexpr double kEndReach = 60;
     double cost = 0;
     for (int a = 0; a < split.size(); ++a) {
+        // 二 whose upper stroke a 丨 of another root crosses and whose lower
+        // stroke it stands on is the 一 一 of 土 or 士 around that 丨 (垂 睡).
+        if (split[a].form->text == QStringLiteral("二") && roots[a].size() == 2) {
+            QList<int> h = roots[a];
+            std::sort(h.begin(), h.end(), [&](int x, int y) { return g.boxes[x].center().y() > g.boxes[y].center().y(); });
+            for (int b = 0; b < split.size(); ++b)
+                for (int pos : split[b].positions) {
+                    const int v = c.strokeAt[pos];
+                    if (b == a || c.classes[pos] != 'h' || g.contact[v][h[0]] != Contact::Cross
+                        || g.contact[v][h[1]] != Contact::Touch)
+                        continue;
+                    if (distanceToLine(g.medians[v].last(), g.medians[h[1]]) <= kEndReach)
+                        cost += kStrokeElsewhereCost;
+                }
+        }
         if (split[a].form->text != QStringLiteral("十") || roots[a].size() != 2)
             continue;
         int vertical = -1;
@@ -737,7 +764,10 @@ int largestFirstShortfall(const Context &c, const Split &split,
         const QString next = d + 1 < split.size() ? split[d + 1].form->entry->root : QString();
         qsizetype most = mine.size();
         for (const LargerRoot &l : larger.value(prefixKey(split, d))) {
-            if (l.positions.size() <= most || (l.next == next && !next.isEmpty()))
+            // The same next root drawn with or without a stroke, unless this
+            // split needs a rare way of writing it for that (兼's 彐 with 䒑's 一).
+            if (l.positions.size() <= most
+                || (l.next == next && !next.isEmpty() && split[d + 1].form->penalty == 0))
                 continue;
             // The strokes the larger root adds join this one's: 卜's dot on
             // its 丨, 𠂉's 一 on its 丿; not a dot of the next component (遇's
