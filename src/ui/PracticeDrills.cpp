@@ -5,6 +5,8 @@
 #include "data/ProgramData.h"
 #include "data/StringTables.h"
 #include "ui/Palette.h"
+#include "ui/SittingPlot.h"
+#include "ui/TypeAlongPage.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -350,6 +352,9 @@ ProgressPage::ProgressPage(QList<RootCell> cells, QWidget *parent) : DrillPage(p
     grid->setVerticalSpacing(2);
     grid->addWidget(legend, 0, 0);
     grid->addWidget(m_counts, 1, 0);
+    m_plot = new SittingPlot(this);
+    m_plot->setFixedWidth(210);
+    grid->addWidget(m_plot, 0, 1, 2, 1);
     grid->setRowStretch(1, 1);
 }
 
@@ -409,6 +414,7 @@ void ProgressPage::activated()
             right << levels[i].title + QStringLiteral("：") + count(levels[i].chars, chars);
         }
     }
+    m_plot->setSittings(store->sittings(QString::fromLatin1(TypeAlongPage::kDrill)));
     const QList<Sitting> sittings = store->sittings();
     if (!sittings.isEmpty()) {
         const Sitting &last = sittings.last();
