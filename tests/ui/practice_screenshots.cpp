@@ -6,6 +6,7 @@
 #include "practice/DrillItems.h"
 #include "ui/MainWindow.h"
 #include "ui/PracticeDrills.h"
+#include "ui/TypeAlongPage.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,6 +31,19 @@ template <typename Page> Page *show(MainWindow &w)
 void press(MainWindow &w, QChar letter, int delayMs = 0)
 {
     QTest::keyClick(w.practicePanel, Qt::Key(Qt::Key_A + (letter.unicode() - u'a')), {}, delayMs);
+}
+
+// Types the text of the type-along page from its position on, word by word as
+// the hint gives them, `words` words at delayMs a key.
+void typeAlong(MainWindow &w, TypeAlongPage *page, int words, int delayMs)
+{
+    for (int n = 0; n < words && !page->sitting().finished(); ++n) {
+        const WordHint h = HintAt(page->phrases(), page->sitting().target(), page->sitting().position());
+        for (const QChar k : h.code)
+            press(w, k, delayMs);
+        if (!page->engine().code().isEmpty())
+            QTest::keyClick(w.practicePanel, h.place > 1 ? Qt::Key(Qt::Key_0 + h.place) : Qt::Key_Space, {}, delayMs);
+    }
 }
 
 void save(MainWindow &w, const QString &dir, const QString &name)
@@ -80,6 +94,24 @@ int main(int argc, char **argv)
     press(w, u'x');
     QTest::keyClick(w.practicePanel, Qt::Key_Space);
     save(w, out, QStringLiteral("practice-characters.png"));
+
+    // Type-along: three short sittings at a growing pace, then a generated text
+    // under way with a wrong character and the hint shown.
+    auto *along = show<TypeAlongPage>(w);
+    const QStringList texts = {QStringLiteral("我们的国家，人民的力量。"), QStringLiteral("中国人民在学习五笔字型。"),
+                               QStringLiteral("今天我们一起打字，明天会更快。")};
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        along->setPracticeText(texts[i], QStringLiteral("粘贴的文字"));
+        typeAlong(w, along, 100, 400 - 100 * int(i));
+    }
+    along->generateText(5);
+    typeAlong(w, along, 6, 150);
+    press(w, u'f', 150);
+    QTest::keyClick(w.practicePanel, Qt::Key_Space);
+    typeAlong(w, along, 1, 150);
+    QTest::keyClick(w.practicePanel, TypeAlongPage::kHintKey);
+    press(w, u'g', 150);
+    save(w, out, QStringLiteral("practice-typealong.png"));
 
     show<ProgressPage>(w);
     save(w, out, QStringLiteral("practice-progress.png"));
