@@ -23,8 +23,10 @@ QString SearchLinkCaption(const QString &c)
 
 QString ReadingsCaption(const QString &readingTable, const QString &c)
 {
-    // Line ends separate the table's lines; they are nobody's reading.
-    if (c.isEmpty() || c.contains(u'\r') || c.contains(u'\n'))
+    // Each line of the table is one whole character and one of its readings:
+    // only a line that starts with c as a whole character is c's. A letter,
+    // digit or mark that occurs inside a reading is nobody's character.
+    if (c.isEmpty() || c != FirstCharacter(c) || c.contains(u'\r') || c.contains(u'\n'))
         return {};
     static const QString lineEnd = QStringLiteral("\r\n");
     QStringList readings;
@@ -34,9 +36,10 @@ QString ReadingsCaption(const QString &readingTable, const QString &c)
         qsizetype end = readingTable.indexOf(lineEnd, from, Qt::CaseSensitive);
         if (end < 0)
             end = readingTable.size();
-        readings << readingTable.mid(from, end - from);
-        // The next search starts at the second unit of the reading just taken.
-        at = readingTable.indexOf(c, from + 1, Qt::CaseSensitive);
+        const bool lineStart = at == 0 || readingTable[at - 1] == u'\n';
+        if (lineStart && FirstCharacter(readingTable.mid(at, 2)) == c)
+            readings << readingTable.mid(from, end - from);
+        at = readingTable.indexOf(c, from, Qt::CaseSensitive);
     }
     return readings.join(u' ');
 }

@@ -40,10 +40,11 @@ bool HoldsMoreThanOneCharacter(const QString &text);
 // "搜索“" + c + "”字".
 QString SearchLinkCaption(const QString &c);
 
-// The readings of c: for each of its first five occurrences in the reading
-// table, the rest of that line after it, joined by single spaces, in table
-// order. Empty when c does not occur, and for a line end, which only
-// separates the table's lines.
+// The readings of c: for each of the first five lines of the reading table
+// that start with c as a whole character, the rest of that line, joined by
+// single spaces, in table order. Empty when no line starts with c: a letter,
+// digit or mark found inside a reading is not a character of the table, and a
+// line end only separates its lines.
 QString ReadingsCaption(const QString &readingTable, const QString &c);
 
 // The shortest code of length 1 to 4 among code1, code2, code3, the later field

@@ -1,8 +1,10 @@
 #include "analysis/ComponentStrip.h"
 
 #include "data/GlyphStore.h"
+#include "data/OutputFile.h"
 #include "glyph/ComponentColouring.h"
 
+#include <QBuffer>
 #include <QPainter>
 
 namespace zu {
@@ -47,6 +49,18 @@ bool PaintComponentStrip(QImage &strip, const ProgramData &data, const Character
     PaintCopies(strip, *glyph, int(analysis.marks.size()),
                 data.files.charRecords[size_t(analysis.charIndex)]);
     return true;
+}
+
+bool SaveStrip(const QImage &strip, const QString &path, QString *error)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !strip.save(&buffer, "PNG")) {
+        if (error)
+            *error = QStringLiteral("the picture could not be encoded");
+        return false;
+    }
+    return WriteWholeFile(path, png, error);
 }
 
 } // namespace zu

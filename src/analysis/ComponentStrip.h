@@ -30,4 +30,9 @@ void PaintCopies(QImage &strip, const QImage &glyph, int copies, const CharRecor
 // whether a glyph was found (a character without one keeps an empty strip).
 bool PaintComponentStrip(QImage &strip, const ProgramData &data, const CharacterAnalysis &analysis);
 
+// Writes the strip as a PNG file with WriteWholeFile: false, with the reason
+// in error, when it could not be written completely; a regular file is then
+// left as it was (or not created).
+bool SaveStrip(const QImage &strip, const QString &path, QString *error = nullptr);
+
 } // namespace zu

@@ -12,6 +12,7 @@ namespace {
 constexpr int kAllFound = 0;
 constexpr int kSomeNotFound = 1;
 constexpr int kUsageError = 2;
+constexpr int kMissingData = 3;
 
 // Letter `index` of the code, or a null char when the code is too short.
 QChar letter(const QString &code, int index)
@@ -86,7 +87,7 @@ int RunCodeCommand(const QString &text, const QString &appDir)
     const PhraseTable table = PhraseTable::load(appDir);
     if (table.isEmpty()) {
         print(stderr, QStringLiteral("the phrase table %1%2 is missing or damaged\n").arg(appDir, PhraseTable::fileName));
-        return kUsageError;
+        return kMissingData;
     }
     bool allFound = true;
     QString out;
@@ -97,29 +98,6 @@ int RunCodeCommand(const QString &text, const QString &appDir)
     }
     print(stdout, out);
     return allFound ? kAllFound : kSomeNotFound;
-}
-
-bool IsCodeCommand(const QStringList &arguments)
-{
-    return !arguments.isEmpty()
-           && (arguments[0] == QLatin1String("--code") || arguments[0].startsWith(QLatin1String("--code=")));
-}
-
-int RunCodeCommand(const QStringList &arguments, const QString &appDir)
-{
-    QStringList rest = arguments;
-    QString text;
-    if (IsCodeCommand(rest) && rest[0] != QLatin1String("--code"))
-        text = rest.takeFirst().mid(7);
-    else if (rest.size() >= 2 && IsCodeCommand(rest)) {
-        rest.removeFirst();
-        text = rest.takeFirst();
-    }
-    if (!rest.isEmpty() || !IsCodeCommand(arguments)) {
-        print(stderr, QStringLiteral("usage: zuwubi --code PHRASE\n"));
-        return kUsageError;
-    }
-    return RunCodeCommand(text, appDir);
 }
 
 } // namespace zu

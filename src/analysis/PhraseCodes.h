@@ -34,12 +34,8 @@ CodeAnswer AnswerCodeQuery(const PhraseTable &table, const QString &phrase);
 // `zuwubi --code TEXT`: answers each phrase of text (phrases separated by
 // white space) from the phrase table in appDir and prints to standard output.
 // Exit status as for --query: 0 when every phrase got a code, 1 when one did
-// not, 2 when there is no phrase or no phrase table.
+// not, 2 when there is no phrase, 3 when the phrase table is missing or
+// damaged.
 int RunCodeCommand(const QString &text, const QString &appDir);
-
-// Whether the command line (arguments after the program) is "--code TEXT" or
-// "--code=TEXT"; and running it, with status 2 for any other argument.
-bool IsCodeCommand(const QStringList &arguments);
-int RunCodeCommand(const QStringList &arguments, const QString &appDir);
 
 } // namespace zu

@@ -17,6 +17,15 @@ QStringList SplitCharacters(const QString &text)
     return out;
 }
 
+QString PrintableText(const QString &text)
+{
+    QString out = text;
+    for (QChar &ch : out)
+        if (ch.category() == QChar::Other_Control)
+            ch = QChar::ReplacementCharacter;
+    return out;
+}
+
 QStringList AllCodes(const CharRecord &record)
 {
     QStringList codes;
@@ -34,7 +43,8 @@ QStringList CodesShortestFirst(const CharRecord &record)
     return codes;
 }
 
-QueryAnswer AnswerQuery(const ProgramData &data, const QString &c, const QString &searchAddress)
+QueryAnswer AnswerQuery(const ProgramData &data, const QString &c, const QString &searchAddress,
+                        const QString &rootLegend)
 {
     const CharacterAnalysis a = AnalyseCharacter(data, c);
     QueryAnswer answer;
@@ -52,15 +62,19 @@ QueryAnswer AnswerQuery(const ProgramData &data, const QString &c, const QString
         const std::vector<RootMark> marks = RootMarks(data.rootTable, c, record.code1);
         if (!marks.empty())
             roots.clear();
-        for (const RootMark &m : marks)
-            roots << QStringLiteral("%1(%2)").arg(m.root, m.root.left(1).toUpper());
+        for (const RootMark &m : marks) {
+            const QString name = RootName(rootLegend, m.cell);
+            roots << (name.isEmpty() ? m.root : name) + u' ' + m.root.left(1).toUpper();
+        }
     }
 
-    answer.text = c + u'\n'
-                  + QStringLiteral("  拼音：") + a.readings + u'\n'
-                  + QStringLiteral("  编码：") + codes.join(u' ') + u'\n'
-                  + QStringLiteral("  拆分：") + roots.join(u' ') + u'\n'
-                  + QStringLiteral("  搜索：") + searchAddress + u'\n';
+    // What comes from the data files or the command line is printed without
+    // control characters, so that damaged data cannot drive the terminal.
+    answer.text = PrintableText(c) + u'\n'
+                  + QStringLiteral("  拼音：") + PrintableText(a.readings) + u'\n'
+                  + QStringLiteral("  编码：") + PrintableText(codes.join(u' ')) + u'\n'
+                  + QStringLiteral("  拆分：") + PrintableText(roots.join(QStringLiteral(", "))) + u'\n'
+                  + QStringLiteral("  搜索：") + PrintableText(searchAddress) + u'\n';
     return answer;
 }
 

@@ -12,6 +12,10 @@ namespace zu {
 // The whole characters of a text, surrogate pairs kept together.
 QStringList SplitCharacters(const QString &text);
 
+// text with each control character (C0, DEL, C1: line ends and escapes
+// included) replaced by U+FFFD, fit to print on a terminal.
+QString PrintableText(const QString &text);
+
 // The distinct non-empty codes of a record: code1 (the full code) first, then
 // code2 and code3 as they come.
 QStringList AllCodes(const CharRecord &record);
@@ -25,13 +29,16 @@ struct QueryAnswer {
 };
 
 // The answer for one character, with the search address the window's link
-// would open for it:
+// would open for it; each root is named by the root sheet's legend (see
+// RootName) and followed by its key:
 //   中
 //     拼音：zhōnɡ zhònɡ
-//     编码：khk k
-//     拆分：k0(K) h0(H)
+//     编码：khk k kh
+//     拆分：口 K, 丨 H
 //     搜索：https://…/s?wd=%D6%D0
-// An unknown character gets "编码：无" and "拆分：无", like the window.
-QueryAnswer AnswerQuery(const ProgramData &data, const QString &c, const QString &searchAddress);
+// A root without a name in the legend shows its pair of the root string
+// ("k0 K"). An unknown character gets "编码：无" and "拆分：无", like the window.
+QueryAnswer AnswerQuery(const ProgramData &data, const QString &c, const QString &searchAddress,
+                        const QString &rootLegend);
 
 } // namespace zu

@@ -57,6 +57,17 @@ std::vector<RootMark> RootMarks(const QString &rootTable, const QString &c, cons
     return MarkRoots(RootString(rootTable, c), shownCode);
 }
 
+QString RootName(const QString &legend, int cell)
+{
+    if (cell < 0)
+        return {};
+    const QStringList rows = legend.split(u'\n');
+    const int row = cell / kRootSheetColumns;
+    if (row >= rows.size())
+        return {};
+    return rows[row].split(u'\t').value(cell % kRootSheetColumns);
+}
+
 QRgb KeyLineColour(int mark)
 {
     static constexpr QRgb colours[kMaxRootMarks] = {
@@ -72,7 +83,13 @@ QRect RootCellRect(int cell)
 
 QImage RootPicture(const QImage &rootSheet, int cell)
 {
-    return rootSheet.copy(RootCellRect(cell));
+    const qreal ratio = rootSheet.devicePixelRatio();
+    if (ratio == 1)
+        return rootSheet.copy(RootCellRect(cell));
+    const QRectF cellRect = RootCellRect(cell);
+    QImage picture = rootSheet.copy(QRectF(cellRect.topLeft() * ratio, cellRect.size() * ratio).toRect());
+    picture.setDevicePixelRatio(ratio);
+    return picture;
 }
 
 } // namespace zu

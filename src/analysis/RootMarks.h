@@ -39,6 +39,11 @@ std::vector<RootMark> MarkRoots(const QString &rootString, const QString &shownC
 // Both steps: the marks of c from the root table.
 std::vector<RootMark> RootMarks(const QString &rootTable, const QString &c, const QString &shownCode);
 
+// The name of a cell's root in the root sheet's legend (line r for key
+// 'a' + r, the names of its columns separated by tabs); empty for a blank cell
+// or a legend without that line.
+QString RootName(const QString &legend, int cell);
+
 // The key lines' colours: red, dark green, blue, magenta for marks 0 to 3.
 QRgb KeyLineColour(int mark);
 
@@ -46,7 +51,9 @@ QRgb KeyLineColour(int mark);
 // key letter 'a' + r).
 QRect RootCellRect(int cell);
 
-// The root picture of a cell, cut from the sheet.
+// The root picture of a cell, cut from the sheet. A sheet of device pixel ratio
+// r (drawn at r times the pixels) gives a picture of ratio r: the same 18 x 18
+// window pixels in more detail.
 QImage RootPicture(const QImage &rootSheet, int cell);
 
 } // namespace zu

@@ -1,128 +1,140 @@
 #include "app/QueryCommand.h"
 
+#include "app/CommandLine.h"
+
 #include "analysis/CharacterAnalysis.h"
 #include "analysis/ComponentStrip.h"
+#include "analysis/PhraseCodes.h"
 #include "analysis/QueryReport.h"
 #include "data/ProgramData.h"
 #include "data/StringTables.h"
 #include "ui/LookupAddress.h"
 #include "ui/SavedSettings.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
-
-#include <cstdio>
-#include <cstring>
+#include <QDir>
+#include <QFile>
 
 namespace zu {
 namespace {
 
-constexpr int kAllFound = 0;
-constexpr int kSomeNotFound = 1;
-constexpr int kUsageError = 2;
-
-void print(std::FILE *stream, const QString &text)
+// The program's data; each data file that is missing or damaged is named on
+// stderr, and the status says whether there was one.
+ProgramData loadProgramData(int &status)
 {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    ProgramData data = ProgramData::load(StringTables::compiledIn(),
+                                         ProgramData::locateAppDir(QCoreApplication::applicationDirPath()));
+    for (const DataFileProblem &p : data.files.problems) {
+        const QString state = p.kind == DataFileProblem::Missing ? QStringLiteral("missing") : QStringLiteral("damaged");
+        PrintText(stderr, PrintableText(QStringLiteral("zuwubi: data file %1 is %2: %3")
+                                            .arg(p.name, state, QDir::toNativeSeparators(p.path)))
+                              + u'\n');
+    }
+    status = data.files.problems.empty() ? kExitAllFound : kExitMissingData;
+    return data;
 }
 
-int usageError(const QCommandLineParser &parser, const QString &message)
+// The dictionary address the window's link uses; a stored one that is not an
+// http or https address is named on stderr and replaced by the default.
+QString lookupBase()
 {
-    print(stderr, message + u'\n' + parser.helpText());
-    return kUsageError;
+    const SavedSettings settings;
+    const QString rejected = settings.rejectedLookupBase();
+    if (!rejected.isEmpty())
+        PrintText(stderr, PrintableText(QStringLiteral("zuwubi: lookupBase \"%1\" is not an http or https address; "
+                                                       "using %2")
+                                            .arg(rejected, settings.lookupBase()))
+                              + u'\n');
+    return settings.lookupBase();
 }
 
-ProgramData loadProgramData()
+// The more serious of two exit statuses: usage and write failures, then
+// missing data, then characters not found.
+int worse(int a, int b)
 {
-    return ProgramData::load(StringTables::compiledIn(),
-                             ProgramData::locateAppDir(QCoreApplication::applicationDirPath()));
+    const auto rank = [](int status) {
+        return status == kExitUsage ? 3 : status == kExitMissingData ? 2 : status == kExitNotFound ? 1 : 0;
+    };
+    return rank(a) >= rank(b) ? a : b;
+}
+
+// The names of the root sheet's cells, compiled in beside the sheet.
+QString rootSheetLegend()
+{
+    QFile file(QStringLiteral(":/pictures/rootnames.txt"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 int runQuery(const QString &text)
 {
-    const ProgramData data = loadProgramData();
-    const QString lookupBase = SavedSettings().lookupBase(); // the window's link uses the same
+    int dataStatus = kExitAllFound;
+    const ProgramData data = loadProgramData(dataStatus);
+    const QString legend = rootSheetLegend();
+    const QString base = lookupBase();
     bool allFound = true;
     QString out;
     for (const QString &c : SplitCharacters(text)) {
-        const QueryAnswer answer = AnswerQuery(data, c, QString::fromLatin1(LookupAddress(lookupBase, c)));
+        const QueryAnswer answer = AnswerQuery(data, c, QString::fromLatin1(LookupAddress(base, c)), legend);
         allFound = allFound && answer.found;
         if (!out.isEmpty())
             out += u'\n';
         out += answer.text;
     }
-    print(stdout, out);
-    return allFound ? kAllFound : kSomeNotFound;
+    PrintText(stdout, out);
+    return worse(dataStatus, allFound ? kExitAllFound : kExitNotFound);
 }
 
 int runStrip(const QString &text, const QString &outputPath)
 {
-    const ProgramData data = loadProgramData();
+    int dataStatus = kExitAllFound;
+    const ProgramData data = loadProgramData(dataStatus);
     const QString c = FirstCharacter(text);
     const CharacterAnalysis analysis = AnalyseCharacter(data, c);
     QImage strip = BlankStrip();
     PaintComponentStrip(strip, data, analysis);
-    if (!strip.save(outputPath, "PNG")) {
-        print(stderr, QStringLiteral("cannot write %1\n").arg(outputPath));
-        return kUsageError;
+    // Written whole or not at all: a full disk or a failing device is an
+    // error, and no partial file is left behind.
+    QString error;
+    if (!SaveStrip(strip, outputPath, &error)) {
+        PrintText(stderr, PrintableText(QStringLiteral("zuwubi: cannot write %1: %2").arg(outputPath, error)) + u'\n');
+        return kExitUsage;
     }
     if (!analysis.known()) {
-        print(stderr, c + QStringLiteral("：") + kNoCode + u'\n');
-        return kSomeNotFound;
+        PrintText(stderr, PrintableText(c) + QStringLiteral("：") + kNoCode + u'\n');
+        return worse(dataStatus, kExitNotFound);
     }
-    return kAllFound;
+    return dataStatus;
 }
 
 } // namespace
 
-bool IsQueryCommand(int argc, char **argv)
+int RunQueryCommand(const CommandContext &context)
 {
-    for (int i = 1; i < argc; ++i)
-        for (const char *option : {"--query", "--strip"})
-            if (std::strncmp(argv[i], option, std::strlen(option)) == 0
-                && (argv[i][std::strlen(option)] == '\0' || argv[i][std::strlen(option)] == '='))
-                return true;
-    return false;
+    if (context.isSet(QStringLiteral("output")))
+        return context.usageError(QStringLiteral("--output goes with --strip"));
+    const QString text = context.value(QStringLiteral("query"));
+    if (text.isEmpty())
+        return context.usageError(QStringLiteral("--query needs at least one character"));
+    return runQuery(text);
 }
 
-int RunQueryCommand(int argc, char **argv)
+int RunStripCommand(const CommandContext &context)
 {
-    QCoreApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("zu五笔助手: Wubi 86 codes and roots of characters"));
-    parser.addHelpOption();
-    const QCommandLineOption query(QStringLiteral("query"),
-                                   QStringLiteral("Prints readings, codes, roots and search address of each character."),
-                                   QStringLiteral("characters"));
-    const QCommandLineOption strip(QStringLiteral("strip"),
-                                   QStringLiteral("Writes the component strip of the character."),
-                                   QStringLiteral("character"));
-    const QCommandLineOption output(QStringLiteral("output"),
-                                    QStringLiteral("The PNG file the strip is written to."),
-                                    QStringLiteral("file"));
-    parser.addOptions({query, strip, output});
-    if (!parser.parse(app.arguments()))
-        return usageError(parser, parser.errorText());
-    if (parser.isSet(query) == parser.isSet(strip))
-        return usageError(parser, QStringLiteral("give either --query or --strip"));
-    if (!parser.positionalArguments().isEmpty())
-        return usageError(parser, QStringLiteral("unexpected argument: ") + parser.positionalArguments().first());
-
-    if (parser.isSet(query)) {
-        if (parser.isSet(output))
-            return usageError(parser, QStringLiteral("--output goes with --strip"));
-        const QString text = parser.value(query);
-        if (text.isEmpty())
-            return usageError(parser, QStringLiteral("--query needs at least one character"));
-        return runQuery(text);
-    }
-    const QString text = parser.value(strip);
+    const QString text = context.value(QStringLiteral("strip"));
     if (text.isEmpty())
-        return usageError(parser, QStringLiteral("--strip needs a character"));
-    if (!parser.isSet(output) || parser.value(output).isEmpty())
-        return usageError(parser, QStringLiteral("--strip needs --output FILE"));
-    return runStrip(text, parser.value(output));
+        return context.usageError(QStringLiteral("--strip needs a character"));
+    const QString output = context.value(QStringLiteral("output"));
+    if (output.isEmpty())
+        return context.usageError(QStringLiteral("--strip needs --output FILE"));
+    return runStrip(text, output);
+}
+
+int RunPhraseCodeCommand(const CommandContext &context)
+{
+    if (context.isSet(QStringLiteral("output")))
+        return context.usageError(QStringLiteral("--output goes with --strip"));
+    return RunCodeCommand(context.value(QStringLiteral("code")),
+                          ProgramData::locateAppDir(QCoreApplication::applicationDirPath()));
 }
 
 } // namespace zu

@@ -1,5 +1,4 @@
-#include "analysis/PhraseCodes.h"
-#include "app/QueryCommand.h"
+#include "app/CommandLine.h"
 #include "data/ProgramData.h"
 #include "ui/MainWindow.h"
 #include "ui/SingleInstance.h"
@@ -10,17 +9,19 @@
 
 int main(int argc, char **argv)
 {
-    // Queries from a terminal or script need no window, no display and no lock.
-    if (zu::IsQueryCommand(argc, argv))
-        return zu::RunQueryCommand(argc, argv);
-    if (argc > 1 && zu::IsCodeCommand({QString::fromLocal8Bit(argv[1])})) {
+    // Everything but the window (help, version, queries, wrong arguments) runs
+    // without a display and without the single-instance lock.
+    const zu::CommandLine commandLine(zu::CommandLine::fromArgv(argc, argv));
+    if (!commandLine.opensWindow()) {
         QCoreApplication app(argc, argv);
-        return zu::RunCodeCommand(app.arguments().mid(1),
-                                  zu::ProgramData::locateAppDir(QCoreApplication::applicationDirPath()));
+        app.setApplicationName(QStringLiteral("zuwubi"));
+        return commandLine.run();
     }
 
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("zuwubi"));
+    // Lets the desktop match the window to its launcher entry (and its icon).
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZU_APP_ID));
 
     zu::SingleInstance instance;
     if (!instance.acquire()) {
@@ -30,6 +31,7 @@ int main(int argc, char **argv)
 
     zu::MainWindow::Environment environment;
     environment.appDir = zu::ProgramData::locateAppDir(QCoreApplication::applicationDirPath());
+    environment.padFile = zu::MainWindow::DefaultPadFile();
     zu::MainWindow window(environment);
 
     // Centred on the screen, frame included.

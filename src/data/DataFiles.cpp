@@ -3,6 +3,7 @@
 #include "data/Gbk.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 namespace zu {
@@ -27,12 +28,31 @@ bool writeAll(QIODevice &out, const QByteArray &bytes)
     return out.write(bytes) == bytes.size();
 }
 
+// Opens and reads one data file with a reader that returns whether the data
+// was complete; records what is wrong with it in problems.
 template <typename Reader>
-void readFile(const QString &path, Reader reader)
+void readFile(const QString &appDir, const char *name, std::vector<DataFileProblem> &problems, Reader reader)
 {
-    QFile f(path);
-    if (f.open(QIODevice::ReadOnly))
-        reader(f);
+    const QString path = appDir + QLatin1String(name);
+    std::optional<DataFileProblem::Kind> problem = dataFileProblem(path);
+    if (!problem) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly) || !reader(f))
+            problem = DataFileProblem::Damaged;
+    }
+    if (problem)
+        problems.push_back({QLatin1String(name), path, *problem});
+}
+
+bool offsetsAscend(const std::vector<qint32> &offsets)
+{
+    qint32 previous = 0;
+    for (qint32 offset : offsets) {
+        if (offset < previous)
+            return false;
+        previous = offset;
+    }
+    return true;
 }
 
 } // namespace
@@ -93,13 +113,30 @@ bool readRootBytes(QIODevice &in, QByteArray &out)
     return bytes.size() == kRootBytesSize;
 }
 
+std::optional<DataFileProblem::Kind> dataFileProblem(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return DataFileProblem::Missing;
+    if (!info.isFile() || info.size() > kMaxDataFileSize)
+        return DataFileProblem::Damaged;
+    return std::nullopt;
+}
+
 DataTables readStartupFiles(const QString &appDir)
 {
     DataTables t;
-    readFile(appDir + DataFileNames::textPieces, [&](QIODevice &f) { readTextPieces(f, t.textPieces); });
-    readFile(appDir + DataFileNames::glyphOffsets, [&](QIODevice &f) { readGlyphOffsets(f, t.glyphOffsets); });
-    readFile(appDir + DataFileNames::records, [&](QIODevice &f) { readCharRecords(f, t.charRecords); });
-    readFile(appDir + DataFileNames::rootBytes, [&](QIODevice &f) { readRootBytes(f, t.rootBytes); });
+    auto &problems = t.problems;
+    readFile(appDir, DataFileNames::textPieces, problems, [&](QIODevice &f) { return readTextPieces(f, t.textPieces); });
+    readFile(appDir, DataFileNames::glyphOffsets, problems, [&](QIODevice &f) {
+        return readGlyphOffsets(f, t.glyphOffsets) && offsetsAscend(t.glyphOffsets);
+    });
+    readFile(appDir, DataFileNames::records, problems, [&](QIODevice &f) { return readCharRecords(f, t.charRecords); });
+    readFile(appDir, DataFileNames::rootBytes, problems, [&](QIODevice &f) { return readRootBytes(f, t.rootBytes); });
+    // The glyph store is read one record at a time later on; here it is only
+    // checked that it can hold the records the offsets point to.
+    readFile(appDir, DataFileNames::glyphs, problems,
+             [&](QIODevice &f) { return f.size() >= t.glyphOffsets.back(); });
     return t;
 }
 

@@ -13,11 +13,14 @@
 //
 // The files are only ever opened for reading: a missing or unreadable file
 // leaves its table cleared, a short one fills what it can, extra bytes are
-// ignored.
+// ignored. A file larger than kMaxDataFileSize, or one that is not a regular
+// file (a device, a pipe, a folder), is not read at all. Each file that is
+// missing or damaged is named in DataTables::problems.
 #include <QByteArray>
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class QIODevice;
@@ -29,6 +32,9 @@ constexpr int kSeedGroups = 4;
 constexpr int kSeedValues = 2 * kSeedPoints * kSeedGroups; // 72 values, 144 bytes
 constexpr int kRootBytesSize = 181543;
 constexpr int kGlyphOffsetsSize = 6764 * 4; // 27,056 bytes
+// Far above the largest real data file (a few megabytes): a larger file is
+// damaged, and is refused without being read.
+constexpr qint64 kMaxDataFileSize = 64 * 1024 * 1024;
 
 struct CharRecord {
     QString text0; // carried, unused
@@ -54,8 +60,19 @@ struct TextPieces {
     const QString &piece4() const { return piece[3]; }
 };
 
+// A data file that could not be used as it is: missing (absent) or damaged
+// (not a regular file, too large, too short, or inconsistent).
+struct DataFileProblem {
+    enum Kind { Missing, Damaged };
+    QString name; // the file's name, e.g. "wbdata.dll"
+    QString path; // where it was looked for
+    Kind kind = Missing;
+    friend bool operator==(const DataFileProblem &, const DataFileProblem &) = default;
+};
+
 // Everything start-up reads from the four start-up files.
 struct DataTables {
+    std::vector<DataFileProblem> problems; // in the order the files are read, pppict.dll last
     TextPieces textPieces;
     std::vector<qint32> glyphOffsets = std::vector<qint32>(6764, 0);
     std::vector<CharRecord> charRecords = std::vector<CharRecord>(6764);
@@ -72,8 +89,15 @@ struct DataFileNames {
 };
 
 // Reads the four start-up files from appDir in the order wbtxts, ppdata, wbdata,
-// zgdata. Never creates or writes a file.
+// zgdata, and checks that the glyph store pppict.dll is there, within the size
+// bound and long enough for the offsets read from ppdata.dll. Never creates or
+// writes a file. Glyph offsets that are negative or decreasing make ppdata.dll
+// damaged.
 DataTables readStartupFiles(const QString &appDir);
+
+// Whether path is a data file that may be read: a regular file (or a link to
+// one) of at most kMaxDataFileSize bytes. Otherwise the problem it has.
+std::optional<DataFileProblem::Kind> dataFileProblem(const QString &path);
 
 // Readers over an open device; each reads what is there and leaves the rest of
 // its table cleared. They return false when the data ran out before the table

@@ -1,6 +1,10 @@
 #include "data/GlyphStore.h"
 
+#include "data/DataFiles.h"
+
+#include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 
 namespace zu {
 
@@ -14,6 +18,8 @@ std::optional<QImage> LoadGlyphPicture(const QString &storePath, const std::vect
     if (start < 0 || end <= start)
         return std::nullopt;
 
+    if (dataFileProblem(storePath))
+        return std::nullopt;
     QFile f(storePath);
     if (!f.open(QIODevice::ReadOnly) || end > f.size() || !f.seek(start))
         return std::nullopt;
@@ -22,8 +28,20 @@ std::optional<QImage> LoadGlyphPicture(const QString &storePath, const std::vect
     if (bytes.size() != end - start)
         return std::nullopt;
 
+    return DecodeGlyphRecord(bytes);
+}
+
+std::optional<QImage> DecodeGlyphRecord(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "PNG");
+    const QSize size = reader.size(); // from the header, before any pixel is decoded
+    if (!size.isValid() || size.width() > kMaxGlyphSide || size.height() > kMaxGlyphSide)
+        return std::nullopt;
     QImage picture;
-    if (!picture.loadFromData(bytes, "PNG"))
+    if (!reader.read(&picture) || picture.size() != size)
         return std::nullopt;
     return picture;
 }

@@ -111,6 +111,8 @@ void StripPicture::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
+    // The glyph copies stay bitmaps; on a scaled screen they are scaled smoothly.
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(0, 0, m_image);
 }
 

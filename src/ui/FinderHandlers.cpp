@@ -78,9 +78,7 @@ void MainWindow::Label4_Click(int index)
         return;
     // Typing edition: the character goes to the end of the pad, wherever the
     // pad's own cursor stands.
-    QTextCursor end(Text2->document());
-    end.movePosition(QTextCursor::End);
-    end.insertText(picked);
+    Text2->appendAtEnd(picked);
 }
 
 void MainWindow::ShowFinderPage()

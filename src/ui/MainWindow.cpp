@@ -87,9 +87,14 @@ MainWindow::MainWindow(const Environment &environment, QWidget *parent)
     SetUpFinderKeys();
     BuildPractice();
     Form_Load();
+    padFile = environment.padFile;
+    RestorePad();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    SavePad();
+}
 
 // Controls are created from the bottom of the stack to its top: the shape, the
 // pictures and the frame lines first, then each area's labels and lines; the
@@ -104,9 +109,11 @@ void MainWindow::BuildControls()
     Image1->setGeometry(twipsRect(420, 270, 2610, 420));
     Image2 = new ImageBox(this, true);
     Image2->setGeometry(twipsRect(435, 4560, 9795, 3180));
-    Image2->setPicture(QPixmap(QStringLiteral(":/pictures/keyboard.png")));
-    Image3 = {TabPicture(0), TabPicture(1)};
-    PictureClip2 = QImage(QStringLiteral(":/pictures/rootsheet.png"));
+    // Drawn for the screen's pixels, so that they stay sharp on a scaled screen.
+    const qreal dpr = devicePixelRatioF();
+    Image2->setPicture(QPixmap::fromImage(SharpImage(QStringLiteral(":/pictures/keyboard.png"), dpr)));
+    Image3 = {TabPicture(0, dpr), TabPicture(1, dpr)};
+    PictureClip2 = SharpImage(QStringLiteral(":/pictures/rootsheet.png"), dpr);
 
     auto frameLine = [this](int x1, int y1, int x2, int y2) {
         auto *line = new LineControl(this, Qt::black, 1);
@@ -247,7 +254,7 @@ void MainWindow::BuildAnalysisArea()
 
 void MainWindow::BuildTypingAndFrame()
 {
-    Text2 = new QPlainTextEdit(this);
+    Text2 = new PadEdit(this);
     Text2->setGeometry(twipsRect(435, 2910, 9790, 4830));
     Text2->setFont(SongFont(12));
     setColours(Text2, Qt::black, Qt::white);

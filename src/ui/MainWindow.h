@@ -18,6 +18,7 @@
 #include "data/StringTables.h"
 #include "finder/FinderSearch.h"
 #include "ui/Controls.h"
+#include "ui/PadEdit.h"
 #include "ui/SavedSettings.h"
 
 #include <memory>
@@ -33,6 +34,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 
 namespace zu {
 
@@ -49,7 +51,11 @@ public:
         QString appDir;       // the data files' folder
         QString settingsFile; // empty: the user's settings store; else an INI file
         QString progressFile; // empty: progress.sqlite in the application's data folder
+        QString padFile;      // where the typing pad's text is kept; empty: not kept
     };
+
+    // The pad file in the user's application data folder.
+    static QString DefaultPadFile();
 
     explicit MainWindow(const Environment &environment, QWidget *parent = nullptr);
     ~MainWindow() override;
@@ -85,7 +91,7 @@ public:
     std::array<LineControl *, 4> Line6{};     // key lines red, green, blue, magenta
 
     // Typing edition, frame and foot.
-    QPlainTextEdit *Text2 = nullptr;          // typing pad
+    PadEdit *Text2 = nullptr;                 // typing pad
     QPushButton *Command8 = nullptr;          // "剪 切"
     LineControl *Line1 = nullptr;             // frame: left
     LineControl *Line2 = nullptr;             //        bottom
@@ -113,6 +119,17 @@ public:
     Finder finder;
     SavedSettings settings;
     StringTables strings;
+    // What start-up found wrong with the data files, shown once on the strip;
+    // empty when all five were good.
+    QString dataNotice;
+
+    // The typing pad's text is kept in padFile: written a moment after it
+    // changes and when the window closes, read back at start-up.
+    QString padFile;
+    QTimer *padSaveTimer = nullptr;
+    bool padChanged = false;      // changed since it was last written or read
+    bool padFailureShown = false; // a failed write has been reported
+    static constexpr int kPadSaveDelayMs = 1000;
 
     // Puts the pad's text on the clipboard; false when the clipboard could not
     // be taken. Replaceable so that a busy clipboard can be simulated.
@@ -138,6 +155,12 @@ public:
     void Command8_Click();
     void Label5_Click(int index);
 
+    // Reads the kept pad text into the pad; writes the pad's text when it has
+    // changed, and returns false when it could not be written (reported once,
+    // in the cut button's tooltip).
+    void RestorePad();
+    bool SavePad();
+
     // ---- Procedures ---------------------------------------------------------
     // Shows the finder's input in Label1 and its page as candidate labels.
     void ShowFinderPage();
@@ -147,6 +170,8 @@ public:
     // in Picture3 and connected to Label4_Click; replaces one that exists.
     AutoLabel *CreateCandidateLabel(int index);
     void DestroyCandidateLabel(int index);
+    // Names the missing or damaged data files on the component strip.
+    void ShowDataProblems();
     // The about page shipped beside the program, opened by the credits.
     QString AboutPagePath() const;
     // Shows the controls of the selected edition (Option1_Click's steps 1-2).
@@ -157,6 +182,8 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Writes the pad's text; closing goes on whether or not that worked.
+    void closeEvent(QCloseEvent *event) override;
     // Keys that reach the window drive the finder (FinderHandlers.cpp).
     void keyPressEvent(QKeyEvent *event) override;
 

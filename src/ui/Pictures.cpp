@@ -2,9 +2,11 @@
 
 #include "ui/Palette.h"
 
-#include <QFont>
+#include <QDir>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <cmath>
 
 namespace zu {
 namespace {
@@ -42,9 +44,11 @@ void drawTab(QPainter &p, const QRectF &box, bool selected)
 
 } // namespace
 
-QPixmap TabPicture(int selected)
+QPixmap TabPicture(int selected, qreal dpr)
 {
-    QPixmap picture(kTabPictureWidth, kTabPictureHeight);
+    dpr = qMax<qreal>(dpr, 1);
+    QPixmap picture(qRound(kTabPictureWidth * dpr), qRound(kTabPictureHeight * dpr));
+    picture.setDevicePixelRatio(dpr);
     picture.fill(Qt::white);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
@@ -55,40 +59,40 @@ QPixmap TabPicture(int selected)
     drawTab(p, tabs[1 - selected], false);
     drawTab(p, tabs[selected], true);
 
-    // The baseline under the unselected tab continues the frame's top edge.
+    // The baseline under the unselected tab continues the frame's top edge: the
+    // picture's last pixel row, whole pixels wide, at any device pixel ratio.
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(kFrameColour, 1));
     const QRectF &other = tabs[1 - selected];
-    p.drawLine(QPointF(other.left(), kTabPictureHeight - 1), QPointF(other.right() + 1, kTabPictureHeight - 1));
+    const int left = int(std::floor(other.left())), right = int(std::floor(other.right() + 1));
+    p.fillRect(QRect(left, kTabPictureHeight - 1, right - left + 1, 1), kFrameColour);
     return picture;
+}
+
+QImage SharpImage(const QString &path, qreal dpr)
+{
+    const QImage plain(path);
+    if (dpr <= 1 || plain.isNull())
+        return plain;
+    QString doubled = path;
+    doubled.insert(path.lastIndexOf(u'.'), QStringLiteral("@2x"));
+    QImage sharp(doubled);
+    if (sharp.isNull())
+        return plain;
+    if (!qFuzzyCompare(dpr, 2)) {
+        // As RGB: Qt 6.4 crashes scaling an indexed picture (the root sheet) smoothly.
+        sharp = sharp.convertToFormat(QImage::Format_RGB32)
+                    .scaled((QSizeF(plain.size()) * dpr).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    sharp.setDevicePixelRatio(dpr);
+    return sharp;
 }
 
 QIcon WindowIcon()
 {
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128}) {
-        QPixmap picture(size, size);
-        picture.fill(Qt::transparent);
-        QPainter p(&picture);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        const qreal s = size;
-        QLinearGradient fill(0, 0, 0, s);
-        fill.setColorAt(0, QColor(255, 152, 40));
-        fill.setColorAt(1, QColor(230, 100, 0));
-        p.setPen(Qt::NoPen);
-        p.setBrush(fill);
-        p.drawRoundedRect(QRectF(0, 0, s, s), s * 0.18, s * 0.18);
-
-        QFont font(QStringLiteral("Noto Sans CJK SC"));
-        font.setBold(true);
-        font.setPixelSize(int(s * 0.72));
-        p.setFont(font);
-        p.setPen(Qt::white);
-        p.drawText(QRectF(0, -s * 0.04, s, s), Qt::AlignCenter, QStringLiteral("五"));
-        p.end();
-        icon.addPixmap(picture);
-    }
+    const QDir sizes(QStringLiteral(":/icons"));
+    for (const QString &size : sizes.entryList(QDir::Dirs))
+        icon.addFile(sizes.filePath(size + QStringLiteral("/apps/zuwubi.png")));
     return icon;
 }
 

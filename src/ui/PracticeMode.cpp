@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTabBar>
 
 namespace zu {
 
@@ -64,6 +65,11 @@ void MainWindow::BuildPractice()
     practicePanel->addDrillPage(new CharDrillPage, QStringLiteral("单字练习"));
     practicePanel->addDrillPage(new TypeAlongPage, QStringLiteral("跟打练习"));
     practicePanel->addDrillPage(new ProgressPage(cells), QStringLiteral("练习进度"));
+    // The drill last shown is shown again.
+    if (DrillPage *last = practicePanel->drillAt(settings.number(SavedSettings::kPracticePage)))
+        practicePanel->showDrill(last);
+    connect(practicePanel->tabs(), &QTabBar::currentChanged, this,
+            [this](int index) { settings.setChoice(SavedSettings::kPracticePage, index); });
     practicePanel->setGeometry(twipsRect(420, 240, 9825, 2640));
     // Below the query box and the edition options, which stay usable.
     practicePanel->stackUnder(Text1);

@@ -1,6 +1,7 @@
 #include "ui/SavedSettings.h"
 
 #include <QSettings>
+#include <QUrl>
 
 #include <cmath>
 
@@ -42,10 +43,35 @@ void SavedSettings::setChoice(const char *key, int index)
     m_store->sync();
 }
 
+bool SavedSettings::isWebAddress(const QString &base)
+{
+    const QUrl url(base.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == u"http" || scheme == u"https") && !url.host().isEmpty();
+}
+
+QString SavedSettings::storedLookupBase() const
+{
+    return m_store->value(keyPath(kLookupBase)).toString().trimmed();
+}
+
+int SavedSettings::number(const char *key) const
+{
+    bool ok = false;
+    const int value = m_store->value(keyPath(key)).toString().trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
 QString SavedSettings::lookupBase() const
 {
-    const QString base = m_store->value(keyPath(kLookupBase)).toString().trimmed();
-    return base.isEmpty() ? QString::fromLatin1(kDefaultLookupBase) : base;
+    const QString base = storedLookupBase();
+    return isWebAddress(base) ? base : QString::fromLatin1(kDefaultLookupBase);
+}
+
+QString SavedSettings::rejectedLookupBase() const
+{
+    const QString base = storedLookupBase();
+    return base.isEmpty() || isWebAddress(base) ? QString() : base;
 }
 
 } // namespace zu

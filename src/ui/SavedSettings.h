@@ -15,6 +15,7 @@ public:
     static constexpr const char *kFinderMode = "bihuayes"; // "0" strokes, "1" pinyin
     static constexpr const char *kEdition = "Teachyes";    // "0" teaching, "1" typing
     static constexpr const char *kPractice = "Practiceyes"; // "1": the window opens in practice mode
+    static constexpr const char *kPracticePage = "Practicepage"; // the drill tab last shown, from 0
     static constexpr const char *kLookupBase = "lookupBase";
     static constexpr const char *kDefaultLookupBase = "https://hanyu.baidu.com";
 
@@ -29,11 +30,21 @@ public:
     bool choice(const char *key) const;
     void setChoice(const char *key, int index);
 
+    // A stored whole number; 0 when absent or not a whole number.
+    int number(const char *key) const;
+
+    // The stored dictionary address when it is an http or https address with
+    // a host; otherwise (absent, empty, javascript:, file:, no scheme …) the
+    // default, so that nothing else is ever handed to the desktop to open.
     QString lookupBase() const;
+    // The stored address that lookupBase() set aside; empty when there is none.
+    QString rejectedLookupBase() const;
+    static bool isWebAddress(const QString &base);
 
     static bool isSecondMeaning(const QString &stored);
 
 private:
+    QString storedLookupBase() const;
     std::unique_ptr<QSettings> m_store;
 };
 

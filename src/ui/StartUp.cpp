@@ -5,6 +5,8 @@
 #include "ui/Palette.h"
 #include "ui/Twips.h"
 
+#include <QDir>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
@@ -40,6 +42,38 @@ void MainWindow::Form_Load()
     // Practice mode, when the window was left in it.
     if (settings.choice(SavedSettings::kPractice))
         SetPracticeMode(true);
+    ShowDataProblems();
+}
+
+// Files that are missing or damaged are named once, on the component strip,
+// where their absence would show; the first analysis clears it. Everything
+// that loaded keeps working.
+void MainWindow::ShowDataProblems()
+{
+    dataNotice.clear();
+    for (DataFileProblem::Kind kind : {DataFileProblem::Missing, DataFileProblem::Damaged}) {
+        QStringList names;
+        for (const DataFileProblem &p : programData.files.problems)
+            if (p.kind == kind)
+                names << p.name;
+        if (!names.isEmpty())
+            dataNotice += (kind == DataFileProblem::Missing ? QStringLiteral("缺少数据文件：")
+                                                            : QStringLiteral("数据文件已损坏："))
+                          + names.join(QStringLiteral("、")) + u'\n';
+    }
+    if (dataNotice.isEmpty())
+        return;
+    dataNotice += QStringLiteral("（位置：%1）编码、拆分或字形可能无法显示。").arg(QDir::toNativeSeparators(programData.appDir));
+
+    QImage &strip = Picture4->image();
+    strip.fill(Qt::white);
+    QPainter painter(&strip);
+    painter.setFont(SongFont(10.5));
+    painter.setPen(QColor(192, 0, 0));
+    painter.drawText(strip.rect().adjusted(6, 6, -6, -6), Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere,
+                     dataNotice);
+    painter.end();
+    Picture4->update();
 }
 
 void MainWindow::ApplyFinderMode(bool pinyinMode)

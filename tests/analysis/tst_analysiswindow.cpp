@@ -54,6 +54,13 @@ private slots:
     }
     void cleanup() { window.reset(); }
 
+    // The compiled data files are complete and consistent: nothing to report.
+    void compiledDataHasNoProblems()
+    {
+        QVERIFY2(window->programData.files.problems.empty(), qPrintable(window->dataNotice));
+        QVERIFY(window->dataNotice.isEmpty());
+    }
+
     void typingZhongShowsEverything()
     {
         type("中");

@@ -73,14 +73,37 @@ private slots:
         QTest::newRow("seven lines, five shown") << "和" << "hé he huo hè hú";
         QTest::newRow("line in the second piece") << "乙" << "yǐ";
         QTest::newRow("no line") << "，" << "";
-        // A letter is searched like a character: the rest of the line after
-        // each of its first five occurrences, empty where it ends a reading.
-        QTest::newRow("a letter inside readings") << "ɡ" << "  uó  ";
+        // Only a line's first character has readings: letters, digits and
+        // marks that occur inside readings have none.
+        QTest::newRow("a letter inside readings") << "ɡ" << "";
+        QTest::newRow("a plain letter") << "z" << "";
+        QTest::newRow("a toned vowel") << "ó" << "";
     }
     void readings()
     {
         QFETCH(QString, c);
         QTEST(ReadingsCaption(fixture.data().readingTable, c), "readings");
+    }
+
+    // Lines that begin with the searched units without being that whole
+    // character, and units inside readings, give nothing.
+    void readingsOnlyForAWholeCharacterAtALineStart_data()
+    {
+        QTest::addColumn<QString>("c");
+        QTest::addColumn<QString>("readings");
+        QTest::newRow("character") << "中" << "zhōnɡ";
+        QTest::newRow("character outside the BMP") << "𠀀" << "qiū";
+        QTest::newRow("its first half alone") << QString(QChar(0xD840)) << "";
+        QTest::newRow("digit inside a reading") << "2" << "";
+        QTest::newRow("punctuation inside a reading") << "," << "";
+        QTest::newRow("letter starting a reading") << "q" << "";
+        QTest::newRow("two characters") << "中国" << "";
+    }
+    void readingsOnlyForAWholeCharacterAtALineStart()
+    {
+        QFETCH(QString, c);
+        const QString table = QStringLiteral("中zhōnɡ\r\n𠀀qiū\r\n国guo2,kuo\r\n");
+        QTEST(ReadingsCaption(table, c), "readings");
     }
 
     void readingRunsToTheTableEndWithoutLineEnd()

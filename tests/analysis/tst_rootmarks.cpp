@@ -115,6 +115,25 @@ private slots:
         QCOMPARE(KeyLineColour(2), qRgb(0, 0, 255));
         QCOMPARE(KeyLineColour(3), qRgb(255, 0, 255));
     }
+
+    void rootName_data()
+    {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a0") << 0 << "工";
+        QTest::newRow("a2") << 2 << "弋";
+        QTest::newRow("blank cell") << 1 << "";
+        QTest::newRow("past the row") << 3 << "";
+        QTest::newRow("b0") << 10 << "子";
+        QTest::newRow("row not in the legend") << 30 << "";
+        QTest::newRow("negative") << -1 << "";
+    }
+    void rootName()
+    {
+        QFETCH(int, cell);
+        QFETCH(QString, name);
+        QCOMPARE(RootName("工\t\t弋\n子\t耳\n", cell), name);
+    }
 };
 
 QTEST_APPLESS_MAIN(RootMarksTest)

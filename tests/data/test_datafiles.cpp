@@ -2,16 +2,20 @@
 // that the layouts are checked independently of the writers.
 #include "data/DataFiles.h"
 #include "data/GlyphStore.h"
+#include "data/OutputFile.h"
 #include "data/RootTable.h"
 #include "data/StringTables.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+
+#include <map>
 
 using namespace zu;
 
@@ -312,6 +316,118 @@ private slots:
         const DataTables t = readStartupFiles(dir.path() + '/');
         QCOMPARE(t.rootBytes, QByteArray(181543, '\0'));
         QVERIFY(t.charRecords[0].code1.isEmpty());
+    }
+
+    // Each missing or damaged file is named, the others are read as usual.
+    void problemsNamed_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("all good") << "" << "";
+        for (const char *name : {"wbtxts.dll", "ppdata.dll", "wbdata.dll", "zgdata.dll", "pppict.dll"}) {
+            QTest::addRow("%s missing", name) << name << "remove";
+            QTest::addRow("%s a folder", name) << name << "folder";
+            QTest::addRow("%s over the size bound", name) << name << "huge";
+            QTest::addRow("%s an endless device", name) << name << "device";
+        }
+        for (const char *name : {"wbtxts.dll", "ppdata.dll", "wbdata.dll", "zgdata.dll"})
+            QTest::addRow("%s cut short", name) << name << "short";
+        QTest::newRow("ppdata.dll offsets decrease") << "ppdata.dll" << "decreasing";
+        QTest::newRow("pppict.dll shorter than the offsets") << "pppict.dll" << "short";
+    }
+    void problemsNamed()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, damage);
+        QTemporaryDir dir;
+        const QByteArray pieces = counted("a") + counted("b") + counted("c") + counted("d") + counted("e")
+                                  + counted("f");
+        QByteArray offsets;
+        for (int n = 0; n < 6764; ++n)
+            offsets += le32(n / 1000);
+        QByteArray records;
+        for (int n = 0; n < 6764; ++n)
+            records += counted("") + counted("gggg") + counted("g") + counted("") + seedBlock(1);
+        const std::map<QString, QByteArray> good = {{"wbtxts.dll", pieces},
+                                                    {"ppdata.dll", offsets},
+                                                    {"wbdata.dll", records},
+                                                    {"zgdata.dll", QByteArray(kRootBytesSize, 'z')},
+                                                    {"pppict.dll", QByteArray(6, 'p')}};
+        for (const auto &[name, bytes] : good)
+            if (name != file)
+                writeFile(dir.filePath(name), bytes);
+
+        const QString path = dir.filePath(file);
+        if (damage == "folder") {
+            QVERIFY(QDir(dir.path()).mkdir(file));
+        } else if (damage == "huge") {
+            // The good content, then a sparse tail past the bound: never read.
+            writeFile(path, good.at(file));
+            QFile f(path);
+            QVERIFY(f.resize(kMaxDataFileSize + 1));
+        } else if (damage == "device") {
+            QVERIFY(QFile::link("/dev/urandom", path));
+        } else if (damage == "short") {
+            writeFile(path, good.at(file).chopped(1));
+        } else if (damage == "decreasing") {
+            writeFile(path, le32(5) + le32(4) + offsets.mid(8));
+        }
+
+        QElapsedTimer clock;
+        clock.start();
+        const DataTables t = readStartupFiles(dir.path() + '/');
+        QVERIFY2(clock.elapsed() < 5000, "a damaged file is refused, not read through");
+        std::vector<DataFileProblem> expected;
+        if (!file.isEmpty())
+            expected.push_back({file, path, damage == "remove" ? DataFileProblem::Missing : DataFileProblem::Damaged});
+        QCOMPARE(t.problems, expected);
+        // What is not damaged is read; what is refused stays cleared.
+        const bool pieceRead = file != "wbtxts.dll" || damage == "short";
+        QCOMPARE(t.textPieces.piece[0], pieceRead ? QStringLiteral("a") : QString());
+        const bool recordRead = file != "wbdata.dll" || damage == "short";
+        QCOMPARE(t.charRecords[0].code1, recordRead ? QStringLiteral("gggg") : QString());
+        const bool rootRead = file != "zgdata.dll" || damage == "short";
+        QCOMPARE(t.rootBytes[0], rootRead ? 'z' : '\0');
+    }
+
+    // A glyph store over the size bound gives no picture, even for a record
+    // inside the bound.
+    void glyphStoreOverTheBound()
+    {
+        QTemporaryDir dir;
+        const QByteArray red = png(Qt::red);
+        writeFile(dir.filePath("pppict.dll"), red);
+        const std::vector<qint32> offsets(6764, qint32(red.size()));
+        QVERIFY(LoadGlyphPicture(dir.filePath("pppict.dll"), offsets, 0));
+        QFile f(dir.filePath("pppict.dll"));
+        QVERIFY(f.resize(kMaxDataFileSize + 1));
+        QVERIFY(!LoadGlyphPicture(dir.filePath("pppict.dll"), offsets, 0));
+    }
+
+    // A write either completes or is reported, and leaves no partial file.
+    void wholeFileWrites()
+    {
+        QTemporaryDir dir;
+        const QByteArray bytes(100000, 'x');
+        QString error;
+        QVERIFY(WriteWholeFile(dir.filePath("new.png"), bytes, &error));
+        writeFile(dir.filePath("old.png"), "old");
+        QVERIFY(WriteWholeFile(dir.filePath("old.png"), bytes, &error));
+        QFile written(dir.filePath("old.png"));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), bytes);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"new.png", "old.png"}));
+
+        QVERIFY(!WriteWholeFile(dir.filePath("no/such/folder/x.png"), bytes, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!QFileInfo::exists(dir.filePath("no")));
+
+        // A device that refuses the bytes: reported, and the device stays a device.
+        error.clear();
+        QVERIFY(!WriteWholeFile("/dev/full", bytes, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(QFileInfo::exists("/dev/full") && !QFileInfo("/dev/full").isFile());
+        QVERIFY(WriteWholeFile("/dev/null", bytes, &error));
     }
 
     // The string tables give the exact text of an id, CR LF included.

@@ -6,7 +6,10 @@
 #include "glyphs/KeyboardPicture.h"
 #include "glyphs/RootSheet.h"
 
+#include <QPainter>
 #include <QTest>
+
+#include <cmath>
 
 using namespace zu::datagen;
 
@@ -185,6 +188,53 @@ private slots:
             QVERIFY2(QRect(0, 0, kRootCell, kRootCell).adjusted(1, 1, -1, -1).contains(ink), qPrintable(where));
         }
         QVERIFY(fromStrokes > 0);
+    }
+
+    // The legend names every cell of the chart at its row and column.
+    void legendNamesEveryChartCell()
+    {
+        const QStringList rows = rootSheetLegend(chartKeyRoots(QStringLiteral(ZU_NPM_DIR "/hanzi-writer-data")))
+                                     .split(u'\n');
+        QCOMPARE(rows.size(), kRootKeys + 1);
+        QCOMPARE(rows.last(), QString());
+        for (const RootChartEntry &e : rootChart())
+            QCOMPARE(rows[keyRow(e.key)].split(u'\t').value(e.column), e.root);
+        QCOMPARE(rows[keyRow(u'k')].split(u'\t'), QStringList({"口", "川"}));
+    }
+
+    // At scale 2 the pictures are the same drawing in twice the pixels: halved
+    // again they match the 1x pictures, while the 1x picture moved by one pixel
+    // does not.
+    void doubleScaleKeepsTheDrawing_data()
+    {
+        QTest::addColumn<QImage>("plain");
+        QTest::addColumn<QImage>("doubled");
+        const KeyRoots roots = sampleRoots();
+        QTest::newRow("keyboard") << drawKeyboard(roots) << drawKeyboard(roots, 2);
+        QTest::newRow("root sheet") << drawRootSheet(roots) << drawRootSheet(roots, 2);
+    }
+    void doubleScaleKeepsTheDrawing()
+    {
+        QFETCH(QImage, plain);
+        QFETCH(QImage, doubled);
+        QCOMPARE(doubled.size(), plain.size() * 2);
+        const auto meanDifference = [](const QImage &a, const QImage &b) {
+            const QImage ga = a.convertToFormat(QImage::Format_Grayscale8);
+            const QImage gb = b.convertToFormat(QImage::Format_Grayscale8);
+            double sum = 0;
+            for (int y = 0; y < ga.height(); ++y)
+                for (int x = 0; x < ga.width(); ++x)
+                    sum += std::abs(int(ga.constScanLine(y)[x]) - int(gb.constScanLine(y)[x]));
+            return sum / (ga.width() * ga.height());
+        };
+        const double halved = meanDifference(
+            doubled.scaled(plain.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation), plain);
+        QImage moved(plain.size(), QImage::Format_RGB32);
+        moved.fill(plain.pixel(0, 0));
+        QPainter(&moved).drawImage(1, 0, plain);
+        const double shifted = meanDifference(moved, plain);
+        qInfo("mean grey difference: halved %.2f, moved one pixel %.2f", halved, shifted);
+        QVERIFY(halved < shifted * 0.75);
     }
 
     void rootSheetRefusesAKeyWithTooManyRoots()

@@ -15,12 +15,12 @@ class UrlCatcher : public QObject {
 public:
     UrlCatcher()
     {
-        for (const char *scheme : {"http", "https", "file"})
+        for (const char *scheme : {"http", "https", "file", "ftp", "javascript"})
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
     }
     ~UrlCatcher() override
     {
-        for (const char *scheme : {"http", "https", "file"})
+        for (const char *scheme : {"http", "https", "file", "ftp", "javascript"})
             QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     }
     QList<QUrl> opened;
@@ -78,6 +78,39 @@ private slots:
         w->Text1->setText(QStringLiteral("国"));
         w->Label3_Click();
         QCOMPARE(catcher.opened.value(0).toEncoded(), QByteArray("https://dict.example/s?wd=%B9%FA"));
+    }
+
+    // Only http and https addresses are used; anything else gives way to the
+    // default, and the window never hands it to the desktop.
+    void lookupBaseOnlyWebAddresses_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QByteArray>("opened");
+        const QByteArray fallback("https://hanyu.baidu.com/s?wd=%B9%FA");
+        QTest::newRow("http") << "http://dict.example" << QByteArray("http://dict.example/s?wd=%B9%FA");
+        QTest::newRow("https upper case") << "HTTPS://dict.example/" << QByteArray("https://dict.example/s?wd=%B9%FA");
+        QTest::newRow("javascript") << "javascript:alert(1)//" << fallback;
+        QTest::newRow("file") << "file:///etc/passwd#" << fallback;
+        QTest::newRow("file without slashes") << "file:/tmp/x" << fallback;
+        QTest::newRow("ftp") << "ftp://dict.example" << fallback;
+        QTest::newRow("no scheme") << "dict.example" << fallback;
+        QTest::newRow("no host") << "https://" << fallback;
+        QTest::newRow("blank") << "   " << fallback;
+    }
+    void lookupBaseOnlyWebAddresses()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QByteArray, opened);
+        UrlCatcher catcher;
+        test::WindowFixture fixture;
+        fixture.storeSetting("lookupBase", stored);
+        auto w = fixture.start();
+        w->Text1->setText(QStringLiteral("国"));
+        w->Label3_Click();
+        QCOMPARE(catcher.opened.size(), 1);
+        QCOMPARE(catcher.opened[0].toEncoded(), opened);
+        const bool usable = !opened.startsWith("https://hanyu");
+        QCOMPARE(w->settings.rejectedLookupBase(), usable || stored.trimmed().isEmpty() ? QString() : stored);
     }
 
     // The link keeps its caption, but an empty box opens nothing.

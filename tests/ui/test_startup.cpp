@@ -4,6 +4,7 @@
 
 #include "ui/SavedSettings.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -101,6 +102,34 @@ private slots:
         QCOMPARE(files.rootBytes, QByteArray(181543, '\0'));
         QVERIFY(w->programData.rootTable.isEmpty());
         QVERIFY(QDir(fixture.appDir()).entryList(QDir::Files).isEmpty());
+    }
+
+    // Missing and damaged files are named once, on the strip, without a
+    // dialog; the first analysis replaces the notice.
+    void dataProblemsNamedOnTheStrip()
+    {
+        test::WindowFixture fixture;
+        fixture.writeText(QStringLiteral("app/wbdata.dll"), QByteArray("\x04\x00ab", 4));
+        auto w = fixture.start();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const QStringList lines = w->dataNotice.split(u'\n');
+        QVERIFY2(lines.size() >= 2, qPrintable(w->dataNotice));
+        QCOMPARE(lines[0], QStringLiteral("缺少数据文件：wbtxts.dll、ppdata.dll、zgdata.dll、pppict.dll"));
+        QCOMPARE(lines[1], QStringLiteral("数据文件已损坏：wbdata.dll"));
+        QVERIFY(!QApplication::activeModalWidget());
+        const QImage strip = w->Picture4->image();
+        int red = 0;
+        for (int y = 0; y < strip.height(); ++y)
+            for (int x = 0; x < strip.width(); ++x)
+                red += qRed(strip.pixel(x, y)) > 128 && qGreen(strip.pixel(x, y)) < 128;
+        QVERIFY2(red > 100, "the notice is drawn on the strip");
+        // The finder, working from the compiled-in tables, is unaffected.
+        QCOMPARE(w->finder.finderTable, QString::fromUtf8(test::kStrokeTable));
+        w->Text1->setText(QStringLiteral("中"));
+        QImage white(strip.size(), strip.format());
+        white.fill(Qt::white);
+        QCOMPARE(w->Picture4->image(), white);
     }
 
     // A data folder that is not there, or data files that are folders: start-up

@@ -3,6 +3,7 @@
 #include "analysis/ComponentStrip.h"
 #include "data/GlyphStore.h"
 #include "data/RootTable.h"
+#include "decompose/ConsistencyCheck.h"
 #include "decompose/Decomposer.h"
 #include "decompose/DecompositionReport.h"
 #include "glyphs/ChartRoots.h"
@@ -98,6 +99,7 @@ void buildGlyphData(const Inputs &inputs, CharacterSet &set)
 {
     const QHash<QString, Decomposition> decompositions = decomposeAll(inputs, set);
     writeDecompositionReport(inputs, set, decompositions);
+    writeInconsistencyReport(inputs, set, decompositions);
 
     // Glyph pictures and seeds, in pinyin order (the order of pppict.dll).
     QByteArray store;
@@ -139,10 +141,16 @@ void buildGlyphData(const Inputs &inputs, CharacterSet &set)
         for (const RootPicture &root : row)
             if (root.outline.isEmpty() && !rootFontCovers(root.text))
                 std::printf("root %s has no glyph in the root font\n", qPrintable(root.text));
-    if (!drawRootSheet(keyRoots).save(inputs.picturesDir() + "/rootsheet.png"))
-        throw std::runtime_error("cannot write the root sheet");
-    if (!drawKeyboard(keyRoots).save(inputs.picturesDir() + "/keyboard.png"))
-        throw std::runtime_error("cannot write the keyboard picture");
+    // Each picture once for ordinary screens and once at twice the pixels for
+    // high-resolution ones ("@2x", as Qt names them).
+    for (int scale : {1, 2}) {
+        const QString suffix = scale == 1 ? QStringLiteral(".png") : QStringLiteral("@%1x.png").arg(scale);
+        if (!drawRootSheet(keyRoots, scale).save(inputs.picturesDir() + "/rootsheet" + suffix))
+            throw std::runtime_error("cannot write the root sheet");
+        if (!drawKeyboard(keyRoots, scale).save(inputs.picturesDir() + "/keyboard" + suffix))
+            throw std::runtime_error("cannot write the keyboard picture");
+    }
+    writeFile(inputs.picturesDir() + "/rootnames.txt", rootSheetLegend(keyRoots).toUtf8());
     if (!drawRootCards(keyRoots).save(inputs.picturesDir() + "/rootcards.png"))
         throw std::runtime_error("cannot write the root cards");
 

@@ -138,11 +138,12 @@ QString zoneNumber(QChar key)
     return QString::number(i / 5 + 1) + QString::number(i % 5 + 1);
 }
 
-QImage drawKeyboard(const KeyRoots &roots)
+QImage drawKeyboard(const KeyRoots &roots, int scale)
 {
-    QImage picture(kKeyboardWidth, kKeyboardHeight, QImage::Format_RGB32);
+    QImage picture(kKeyboardWidth * scale, kKeyboardHeight * scale, QImage::Format_RGB32);
     picture.fill(QColor(246, 248, 250));
     QPainter p(&picture);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     for (const char *row : kRows)

@@ -31,7 +31,8 @@ QRectF keyRect(QChar key);
 QString zoneNumber(QChar key);
 
 // The picture, kKeyboardWidth x kKeyboardHeight, with every key's roots (the root
-// sheet's columns, main root first).
-QImage drawKeyboard(const KeyRoots &roots);
+// sheet's columns, main root first). At scale 2 the same drawing has twice the
+// pixels each way, for screens of device pixel ratio 2 (and, scaled down, 1.5).
+QImage drawKeyboard(const KeyRoots &roots, int scale = 1);
 
 } // namespace zu::datagen

@@ -9,11 +9,12 @@
 
 namespace zu::datagen {
 
-QImage drawRootSheet(const KeyRoots &roots)
+QImage drawRootSheet(const KeyRoots &roots, int scale)
 {
-    QImage sheet(kRootColumns * kRootCell, kRootKeys * kRootCell, QImage::Format_RGB32);
+    QImage sheet(kRootColumns * kRootCell * scale, kRootKeys * kRootCell * scale, QImage::Format_RGB32);
     sheet.fill(Qt::white);
     QPainter painter(&sheet);
+    painter.scale(scale, scale);
     for (int row = 0; row < kRootKeys; ++row) {
         if (roots[size_t(row)].size() > kRootColumns)
             throw std::runtime_error("key " + std::string(1, char('a' + row)) + " has more roots than the sheet has columns");
@@ -23,6 +24,18 @@ QImage drawRootSheet(const KeyRoots &roots)
         }
     }
     return toSixteenGreys(sheet);
+}
+
+QString rootSheetLegend(const KeyRoots &roots)
+{
+    QString legend;
+    for (const QList<RootPicture> &row : roots) {
+        QStringList names;
+        for (const RootPicture &root : row)
+            names << root.text;
+        legend += names.join(u'\t') + u'\n';
+    }
+    return legend;
 }
 
 QImage drawRootCards(const KeyRoots &roots)

@@ -11,8 +11,14 @@ namespace zu::datagen {
 
 constexpr int kRootCell = 18;
 
-// Throws std::runtime_error when a key has more roots than columns.
-QImage drawRootSheet(const KeyRoots &roots);
+// Throws std::runtime_error when a key has more roots than columns. At scale 2
+// every cell has 36 x 36 pixels, the same drawing in twice the detail.
+QImage drawRootSheet(const KeyRoots &roots, int scale = 1);
+
+// The sheet's legend: line r (ending in '\n') names the roots of key 'a' + r
+// by column, separated by tabs; a blank cell is an empty name. A root drawn from
+// a sample's strokes is named by its stand-in text.
+QString rootSheetLegend(const KeyRoots &roots);
 
 // The root drill's cards: the root sheet's grid with cells of kRootCardCell
 // pixels, every root drawn as the keyboard picture draws a key's main root

@@ -1,0 +1,99 @@
+// The command line: which arguments open the window, and what the program
+// prints and returns for --help, --version and wrong arguments, run without a
+// display.
+#include "app/CommandLine.h"
+
+#include "RunZuwubi.h"
+
+#include <QTest>
+
+using namespace zu;
+using zu::test::Run;
+using zu::test::RunZuwubi;
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+private slots:
+    void opensWindow_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("window");
+        QTest::newRow("nothing") << QStringList{} << true;
+        QTest::newRow("qt platform") << QStringList{"-platform", "offscreen"} << true;
+        QTest::newRow("qt style and reverse") << QStringList{"-style", "fusion", "-reverse"} << true;
+        QTest::newRow("help") << QStringList{"--help"} << false;
+        QTest::newRow("short help") << QStringList{"-h"} << false;
+        QTest::newRow("version") << QStringList{"--version"} << false;
+        QTest::newRow("query") << QStringList{"--query", "中"} << false;
+        QTest::newRow("query with platform") << QStringList{"--query", "中", "-platform", "xcb"} << false;
+        QTest::newRow("unknown") << QStringList{"--bogus"} << false;
+        QTest::newRow("stray") << QStringList{"中"} << false;
+        QTest::newRow("output alone") << QStringList{"--output", "a.png"} << false;
+        QTest::newRow("missing value") << QStringList{"-platform"} << false;
+    }
+    void opensWindow()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, window);
+        const CommandLine commandLine(QStringList{"zuwubi"} + arguments);
+        QCOMPARE(commandLine.opensWindow(), window);
+    }
+
+    void everyCommandRuns()
+    {
+        for (const OptionEntry &e : CommandLineOptions())
+            QCOMPARE(bool(e.run), e.kind == OptionKind::Command);
+    }
+
+    void helpAndVersionWithoutDisplay_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList help{"Usage: zuwubi [options]", "--query <characters>", "--strip <character>",
+                               "--output <file>", "--version", "Exit status:"};
+        QTest::newRow("--help") << QStringList{"--help"} << help;
+        QTest::newRow("-h") << QStringList{"-h"} << help;
+        QTest::newRow("help wins") << QStringList{"--query", "中", "--help"} << help;
+        QTest::newRow("--version") << QStringList{"--version"} << QStringList{"zuwubi " ZU_VERSION "\n"};
+        QTest::newRow("-v") << QStringList{"-v"} << QStringList{"zuwubi " ZU_VERSION "\n"};
+    }
+    void helpAndVersionWithoutDisplay()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, expected);
+        const Run r = RunZuwubi(arguments);
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.err, QString());
+        for (const QString &part : expected)
+            QVERIFY2(r.out.contains(part), qPrintable(part + " not in:\n" + r.out));
+        QVERIFY(!r.out.contains("-platform")); // Qt's window options stay out of the help
+    }
+
+    void wrongArgumentsPrintUsage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown option") << QStringList{"--bogus"} << "Unknown option 'bogus'";
+        QTest::newRow("unknown short") << QStringList{"-x"} << "Unknown option 'x'";
+        QTest::newRow("missing query") << QStringList{"--query"} << "Missing value after '--query'";
+        QTest::newRow("missing output") << QStringList{"--strip", "国", "--output"} << "Missing value after '--output'";
+        QTest::newRow("stray argument") << QStringList{"国"} << "unexpected argument: 国";
+        QTest::newRow("output alone") << QStringList{"--output", "a.png"} << "--output needs a command";
+        QTest::newRow("two commands") << QStringList{"--query", "国", "--strip", "国"} << "give one of";
+        QTest::newRow("output with query") << QStringList{"--query", "国", "--output", "a.png"}
+                                           << "--output goes with --strip";
+    }
+    void wrongArgumentsPrintUsage()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const Run r = RunZuwubi(arguments);
+        QCOMPARE(r.status, 2);
+        QCOMPARE(r.out, QString());
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        QVERIFY(r.err.contains("Usage: zuwubi [options]"));
+    }
+};
+
+QTEST_APPLESS_MAIN(CommandLineTest)
+#include "tst_commandline.moc"
