@@ -2,6 +2,7 @@
 // of the window for each drill and for the progress view.
 //
 //   xvfb-run -a -s "-screen 0 1280x900x24" build/tests/ui/practice_screenshots docs/screenshots
+#include "PracticeWindow.h"
 #include "analysis/QueryReport.h"
 #include "practice/DrillItems.h"
 #include "ui/MainWindow.h"
@@ -17,15 +18,7 @@ using namespace zu;
 
 namespace {
 
-template <typename Page> Page *show(MainWindow &w)
-{
-    for (int i = 0; i < w.practicePanel->drillCount(); ++i)
-        if (auto *p = qobject_cast<Page *>(w.practicePanel->drillAt(i))) {
-            w.practicePanel->showDrill(p);
-            return p;
-        }
-    return nullptr;
-}
+template <typename Page> Page *show(MainWindow &w) { return test::ShowDrillPage<Page>(w); }
 
 // Keys at a learner's pace, so that the sitting's speed is a real one.
 void press(MainWindow &w, QChar letter, int delayMs = 0)
@@ -59,11 +52,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QTemporaryDir dir;
-    MainWindow::Environment env;
-    env.strings = StringTables::fromDirectory(ZU_BUILD_DIR "/strings");
-    env.appDir = ZU_BUILD_DIR "/";
-    env.settingsFile = dir.filePath("settings.ini");
-    env.progressFile = dir.filePath("progress.sqlite");
+    const MainWindow::Environment env = test::CompiledDataEnvironment(dir);
     SetDrillSeed(2);
     MainWindow w(env);
     w.show();

@@ -1,6 +1,7 @@
 // Type-along in the window, over the compiled data: a pasted text typed
 // through in Wubi with phrases and one wrong character, the figures shown, the
 // wrong character analysed, and the sitting in the progress plot after a restart.
+#include "PracticeWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/PracticeDrills.h"
 #include "ui/SittingPlot.h"
@@ -16,25 +17,8 @@ using namespace zu;
 
 namespace {
 
-MainWindow::Environment environment(const QTemporaryDir &dir)
-{
-    MainWindow::Environment env;
-    env.strings = StringTables::fromDirectory(ZU_BUILD_DIR "/strings");
-    env.appDir = ZU_BUILD_DIR "/";
-    env.settingsFile = dir.filePath("settings.ini");
-    env.progressFile = dir.filePath("progress.sqlite");
-    return env;
-}
-
-template <typename Page> Page *show(MainWindow &w)
-{
-    for (int i = 0; i < w.practicePanel->drillCount(); ++i)
-        if (auto *p = qobject_cast<Page *>(w.practicePanel->drillAt(i))) {
-            w.practicePanel->showDrill(p);
-            return p;
-        }
-    return nullptr;
-}
+MainWindow::Environment environment(const QTemporaryDir &dir) { return test::CompiledDataEnvironment(dir); }
+template <typename Page> Page *show(MainWindow &w) { return test::ShowDrillPage<Page>(w); }
 
 } // namespace
 
