@@ -5,6 +5,8 @@
 #include "data/ProgramData.h"
 #include "data/StringTables.h"
 #include "ui/Palette.h"
+#include "ui/SittingPlot.h"
+#include "ui/TypeAlongPage.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -350,6 +352,9 @@ ProgressPage::ProgressPage(QList<RootCell> cells, QWidget *parent) : DrillPage(p
     grid->setVerticalSpacing(2);
     grid->addWidget(legend, 0, 0);
     grid->addWidget(m_counts, 1, 0);
+    m_plot = new SittingPlot(this);
+    m_plot->setFixedWidth(200);
+    grid->addWidget(m_plot, 0, 1, 2, 1);
     grid->setRowStretch(1, 1);
 }
 
@@ -409,10 +414,12 @@ void ProgressPage::activated()
             right << levels[i].title + QStringLiteral("：") + count(levels[i].chars, chars);
         }
     }
+    m_plot->setSittings(store->sittings(QString::fromLatin1(TypeAlongPage::kDrill)));
     const QList<Sitting> sittings = store->sittings();
+    QString lastSitting; // under the columns, so that they leave room for the plot
     if (!sittings.isEmpty()) {
         const Sitting &last = sittings.last();
-        left << QStringLiteral("上次 %1：%2")
+        lastSitting = QStringLiteral("上次 %1：%2")
                     .arg(last.start.toLocalTime().toString(QStringLiteral("M月d日 HH:mm")),
                          SittingFigures(last, last.drill == RootDrillPage::kDrill ? QStringLiteral("个字根")
                                                                                   : QStringLiteral("字")));
@@ -420,10 +427,10 @@ void ProgressPage::activated()
     // Roots beside characters; a long list of levels in two columns.
     const qsizetype half = right.size() > 6 ? (right.size() + 1) / 2 : right.size();
     QString html = QStringLiteral("<table cellspacing=0 cellpadding=0><tr><td>") + left.join(QStringLiteral("<br>"));
-    html += QStringLiteral("</td><td width=20></td><td>") + right.mid(0, half).join(QStringLiteral("<br>"));
+    html += QStringLiteral("</td><td width=12></td><td>") + right.mid(0, half).join(QStringLiteral("<br>"));
     if (half < right.size())
-        html += QStringLiteral("</td><td width=20></td><td>") + right.mid(half).join(QStringLiteral("<br>"));
-    html += QStringLiteral("</td></tr></table>");
+        html += QStringLiteral("</td><td width=12></td><td>") + right.mid(half).join(QStringLiteral("<br>"));
+    html += QStringLiteral("</td></tr></table>") + lastSitting;
     m_counts->setText(html);
 }
 

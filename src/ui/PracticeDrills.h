@@ -17,6 +17,8 @@ class QLineEdit;
 
 namespace zu {
 
+class SittingPlot;
+
 // Time one answer may count towards a sitting's speed: longer is a pause.
 constexpr qint64 kLongestAnswerMs = 20'000;
 
@@ -113,9 +115,12 @@ public:
     // Green (all right) to red (all missed); keys without answers are left out.
     static QHash<QChar, QColor> KeyTints(const QHash<QString, practice::ItemProgress> &roots);
 
+    SittingPlot *plot() const { return m_plot; }
+
 private:
     QList<practice::RootCell> m_cells;
     QLabel *m_counts;
+    SittingPlot *m_plot;
 };
 
 // "12 题 · 正确 83% · 每分钟 20.0 字": a sitting's figures; empty before an answer.

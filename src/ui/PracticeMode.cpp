@@ -10,6 +10,7 @@
 #include "ui/Palette.h"
 #include "ui/PracticeDrills.h"
 #include "ui/PracticePanel.h"
+#include "ui/TypeAlongPage.h"
 #include "ui/Twips.h"
 
 #include <QLineEdit>
@@ -62,6 +63,7 @@ void MainWindow::BuildPractice()
     const QList<practice::RootCell> cells = practice::RootCells(PictureClip2, kRootCellSize, kRootSheetColumns);
     practicePanel->addDrillPage(new RootDrillPage(cells), QStringLiteral("字根练习"));
     practicePanel->addDrillPage(new CharDrillPage, QStringLiteral("单字练习"));
+    practicePanel->addDrillPage(new TypeAlongPage, QStringLiteral("跟打练习"));
     practicePanel->addDrillPage(new ProgressPage(cells), QStringLiteral("练习进度"));
     // The drill last shown is shown again.
     if (DrillPage *last = practicePanel->drillAt(settings.number(SavedSettings::kPracticePage)))

@@ -1,5 +1,7 @@
 #include "ui/TypeAlongPage.h"
 
+#include "data/ProgramData.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
@@ -37,12 +39,10 @@ QPushButton *smallButton(const QString &caption, const QString &tip, QWidget *pa
 
 } // namespace
 
-TypeAlongPage::TypeAlongPage(const QString &appDir, QWidget *parent)
-    : QWidget(parent), m_appDir(appDir)
+TypeAlongPage::TypeAlongPage(QWidget *parent) : DrillPage(parent)
 {
     m_steady.start();
     clock = [this] { return m_steady.elapsed(); };
-    setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
     build();
     m_tick = new QTimer(this);
@@ -55,10 +55,11 @@ TypeAlongPage::~TypeAlongPage() = default;
 const PhraseTable &TypeAlongPage::phrases()
 {
     if (!m_phrases) {
-        m_phrases = std::make_unique<PhraseTable>(PhraseTable::load(m_appDir));
+        const QString appDir = context().data ? context().data->appDir : QString();
+        m_phrases = std::make_unique<PhraseTable>(PhraseTable::load(appDir));
         m_engine = std::make_unique<CandidateEngine>(m_phrases.get());
         if (m_phrases->isEmpty())
-            messageLabel->setText(QStringLiteral("词库文件 %1 缺失或损坏：没有候选。").arg(PhraseTable::fileName));
+            say(QStringLiteral("词库文件 %1 缺失或损坏：没有候选。").arg(PhraseTable::fileName));
     }
     return *m_phrases;
 }
@@ -87,13 +88,11 @@ void TypeAlongPage::build()
     figuresLabel->setToolTip(QStringLiteral(
         "速度：每分钟上屏的字数（从第一键算起）；正确率：已打的字中对的比例；"
         "码长：每字按键数（字母、空格、数字、退格）；退格：按 Backspace 的次数"));
-    messageLabel = new QLabel(this);
-    messageLabel->setStyleSheet(QStringLiteral("color:#808080"));
 
     pasteButton = smallButton(QStringLiteral("粘贴"), QStringLiteral("用剪贴板里的文字练习（Ctrl+V）"), this);
     openButton = smallButton(QStringLiteral("打开…"), QStringLiteral("打开 UTF-8 或 GBK 文本文件；也可把文件拖到这里"), this);
     newTextButton = smallButton(QStringLiteral("随机文"), QStringLiteral("由常用词组和常用字生成一段练习文字"), this);
-    hintButton = smallButton(QStringLiteral("提示"), QStringLiteral("显示下一个词的编码（F2 键）"), this);
+    hintButton = smallButton(QStringLiteral("提示"), QStringLiteral("显示下一个词的编码（F3 键）"), this);
     connect(pasteButton, &QPushButton::clicked, this, &TypeAlongPage::pasteText);
     connect(openButton, &QPushButton::clicked, this, &TypeAlongPage::chooseFile);
     connect(newTextButton, &QPushButton::clicked, this, [this] { generateText(quint32(clock())); });
@@ -116,26 +115,53 @@ void TypeAlongPage::build()
     all->addLayout(top);
     all->addLayout(middle);
     all->addLayout(bottom);
-    all->addWidget(messageLabel);
+    all->addStretch(1);
 }
 
-void TypeAlongPage::showEvent(QShowEvent *event)
+void TypeAlongPage::activated()
 {
-    QWidget::showEvent(event);
     if (m_sitting.target().isEmpty())
         generateText(quint32(QDateTime::currentMSecsSinceEpoch()));
-    setFocus();
+}
+
+void TypeAlongPage::deactivated()
+{
+    m_tick->stop();
+    store();
+}
+
+void TypeAlongPage::say(const QString &message)
+{
+    context().say(message);
+}
+
+void TypeAlongPage::store()
+{
+    practice::ProgressStore *progress = context().store;
+    const TypingFigures f = figures();
+    if (!progress || f.typed == 0)
+        return;
+    m_stored.drill = QString::fromLatin1(kDrill);
+    if (!m_stored.start.isValid())
+        m_stored.start = QDateTime::currentDateTimeUtc().addMSecs(-f.elapsedMs);
+    m_stored.durationMs = f.elapsedMs;
+    m_stored.items = f.typed;
+    m_stored.correct = f.typed - f.wrong;
+    m_stored.units = f.typed;
+    m_stored.keys = f.keys;
+    m_stored.backspaces = f.backspaces;
+    progress->saveSitting(m_stored);
 }
 
 bool TypeAlongPage::setPracticeText(const QString &raw, const QString &source)
 {
     const PracticeText t = FilterPracticeText(raw, KnownCharacters(phrases().commonCharacters()));
     if (t.text.isEmpty()) {
-        messageLabel->setText(QStringLiteral("%1里没有可练的汉字（只练 GB 2312 的 6,764 字）。").arg(source));
+        say(QStringLiteral("%1里没有可练的汉字（只练 GB 2312 的 6,764 字）。").arg(source));
         return false;
     }
     startSitting(t.text);
-    messageLabel->setText(t.skipped == 0 ? QStringLiteral("%1：%2 字。").arg(source).arg(t.text.size())
+    say(t.skipped == 0 ? QStringLiteral("%1：%2 字。").arg(source).arg(t.text.size())
                                          : QStringLiteral("%1：%2 字；跳过 %3 个不在 6,764 字内的字符。")
                                                .arg(source).arg(t.text.size()).arg(t.skipped));
     return true;
@@ -146,12 +172,12 @@ bool TypeAlongPage::openFile(const QString &path)
     const PracticeText t = LoadPracticeFile(path, KnownCharacters(phrases().commonCharacters()));
     const QString name = QFileInfo(path).fileName();
     if (!t.error.isEmpty() || t.text.isEmpty()) {
-        messageLabel->setText(name + QStringLiteral("：")
+        say(name + QStringLiteral("：")
                               + (t.error.isEmpty() ? QStringLiteral("没有可练的汉字，未载入。") : t.error));
         return false;
     }
     startSitting(t.text);
-    messageLabel->setText(QStringLiteral("%1（%2）：%3 字；跳过 %4 个不在 6,764 字内的字符。")
+    say(QStringLiteral("%1（%2）：%3 字；跳过 %4 个不在 6,764 字内的字符。")
                               .arg(name, t.encoding).arg(t.text.size()).arg(t.skipped));
     return true;
 }
@@ -162,27 +188,19 @@ void TypeAlongPage::generateText(quint32 seed)
     if (text.isEmpty())
         return;
     startSitting(text);
-    messageLabel->setText(QStringLiteral("随机文：由常用词组和常用字生成，%1 字。").arg(text.size()));
+    say(QStringLiteral("随机文：由常用词组和常用字生成，%1 字。").arg(text.size()));
 }
 
 void TypeAlongPage::startSitting(const QString &text)
 {
-    endSitting();
+    m_tick->stop();
+    store();
     m_sitting = TypeAlong(text);
-    m_ended = false;
+    m_stored = practice::Sitting{};
     phrases();
     m_engine->escape();
     m_hintShown = false;
     refresh();
-}
-
-void TypeAlongPage::endSitting()
-{
-    m_tick->stop();
-    if (m_ended || m_sitting.position() == 0)
-        return;
-    m_ended = true;
-    emit sittingEnded(figures());
 }
 
 TypingFigures TypeAlongPage::figures() const
@@ -190,23 +208,21 @@ TypingFigures TypeAlongPage::figures() const
     return m_sitting.figures(clock());
 }
 
-void TypeAlongPage::keyPressEvent(QKeyEvent *event)
+bool TypeAlongPage::handleKey(QKeyEvent *event)
 {
     if (event->matches(QKeySequence::Paste)) {
         pasteText();
-        return;
+        return true;
     }
     if (event->key() == kHintKey) {
         showHint();
-        return;
+        return true;
     }
     phrases();
     const Qt::KeyboardModifiers mods = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
     const QString text = event->text();
-    if (mods != Qt::NoModifier || m_sitting.finished() || m_sitting.target().isEmpty()) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
+    if (mods != Qt::NoModifier || m_sitting.finished() || m_sitting.target().isEmpty())
+        return false;
     const qint64 now = clock();
     const QChar c = text.size() == 1 ? text[0] : QChar();
     if (event->key() == Qt::Key_Backspace) {
@@ -229,12 +245,12 @@ void TypeAlongPage::keyPressEvent(QKeyEvent *event)
     } else if (c == u'-' || event->key() == Qt::Key_PageUp) {
         m_engine->previousPage();
     } else {
-        QWidget::keyPressEvent(event);
-        return;
+        return false;
     }
     if (!m_tick->isActive() && !m_sitting.finished())
         m_tick->start();
     refresh();
+    return true;
 }
 
 void TypeAlongPage::commit(const QString &text)
@@ -243,12 +259,12 @@ void TypeAlongPage::commit(const QString &text)
         return;
     const std::vector<int> wrong = m_sitting.commit(text, clock());
     m_hintShown = false;
-    if (!wrong.empty())
-        emit wrongCharacter(QString(m_sitting.target()[wrong.front()]));
+    if (!wrong.empty() && context().showCharacter)
+        context().showCharacter(QString(m_sitting.target()[wrong.front()]));
+    store();
     if (m_sitting.finished()) {
-        endSitting();
-        refresh();
-        messageLabel->setText(QStringLiteral("打完了。粘贴、打开或随机文开始下一段。"));
+        m_tick->stop();
+        say(QStringLiteral("打完了，已记入练习进度。粘贴、打开或随机文开始下一段。"));
     }
 }
 
@@ -340,7 +356,6 @@ void TypeAlongPage::chooseFile()
                                                       QStringLiteral("文本文件 (*.txt);;所有文件 (*)"));
     if (!path.isEmpty())
         openFile(path);
-    setFocus();
 }
 
 void TypeAlongPage::dragEnterEvent(QDragEnterEvent *event)
@@ -357,7 +372,6 @@ void TypeAlongPage::dropEvent(QDropEvent *event)
     else if (data->hasText())
         setPracticeText(data->text(), QStringLiteral("拖入的文字"));
     event->acceptProposedAction();
-    setFocus();
 }
 
 } // namespace zu

@@ -2,10 +2,12 @@
 // of the window for each drill and for the progress view.
 //
 //   xvfb-run -a -s "-screen 0 1280x900x24" build/tests/ui/practice_screenshots docs/screenshots
+#include "PracticeWindow.h"
 #include "analysis/QueryReport.h"
 #include "practice/DrillItems.h"
 #include "ui/MainWindow.h"
 #include "ui/PracticeDrills.h"
+#include "ui/TypeAlongPage.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,20 +18,25 @@ using namespace zu;
 
 namespace {
 
-template <typename Page> Page *show(MainWindow &w)
-{
-    for (int i = 0; i < w.practicePanel->drillCount(); ++i)
-        if (auto *p = qobject_cast<Page *>(w.practicePanel->drillAt(i))) {
-            w.practicePanel->showDrill(p);
-            return p;
-        }
-    return nullptr;
-}
+template <typename Page> Page *show(MainWindow &w) { return test::ShowDrillPage<Page>(w); }
 
 // Keys at a learner's pace, so that the sitting's speed is a real one.
 void press(MainWindow &w, QChar letter, int delayMs = 0)
 {
     QTest::keyClick(w.practicePanel, Qt::Key(Qt::Key_A + (letter.unicode() - u'a')), {}, delayMs);
+}
+
+// Types the text of the type-along page from its position on, word by word as
+// the hint gives them, `words` words at delayMs a key.
+void typeAlong(MainWindow &w, TypeAlongPage *page, int words, int delayMs)
+{
+    for (int n = 0; n < words && !page->sitting().finished(); ++n) {
+        const WordHint h = HintAt(page->phrases(), page->sitting().target(), page->sitting().position());
+        for (const QChar k : h.code)
+            press(w, k, delayMs);
+        if (!page->engine().code().isEmpty())
+            QTest::keyClick(w.practicePanel, h.place > 1 ? Qt::Key(Qt::Key_0 + h.place) : Qt::Key_Space, {}, delayMs);
+    }
 }
 
 void save(MainWindow &w, const QString &dir, const QString &name)
@@ -45,11 +52,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QTemporaryDir dir;
-    MainWindow::Environment env;
-    env.strings = StringTables::fromDirectory(ZU_BUILD_DIR "/strings");
-    env.appDir = ZU_BUILD_DIR "/";
-    env.settingsFile = dir.filePath("settings.ini");
-    env.progressFile = dir.filePath("progress.sqlite");
+    const MainWindow::Environment env = test::CompiledDataEnvironment(dir);
     SetDrillSeed(2);
     MainWindow w(env);
     w.show();
@@ -80,6 +83,24 @@ int main(int argc, char **argv)
     press(w, u'x');
     QTest::keyClick(w.practicePanel, Qt::Key_Space);
     save(w, out, QStringLiteral("practice-characters.png"));
+
+    // Type-along: three short sittings at a growing pace, then a generated text
+    // under way with a wrong character and the hint shown.
+    auto *along = show<TypeAlongPage>(w);
+    const QStringList texts = {QStringLiteral("我们的国家，人民的力量。"), QStringLiteral("中国人民在学习五笔字型。"),
+                               QStringLiteral("今天我们一起打字，明天会更快。")};
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        along->setPracticeText(texts[i], QStringLiteral("粘贴的文字"));
+        typeAlong(w, along, 100, 400 - 100 * int(i));
+    }
+    along->generateText(5);
+    typeAlong(w, along, 6, 150);
+    press(w, u'f', 150);
+    QTest::keyClick(w.practicePanel, Qt::Key_Space);
+    typeAlong(w, along, 1, 150);
+    QTest::keyClick(w.practicePanel, TypeAlongPage::kHintKey);
+    press(w, u'g', 150);
+    save(w, out, QStringLiteral("practice-typealong.png"));
 
     show<ProgressPage>(w);
     save(w, out, QStringLiteral("practice-progress.png"));

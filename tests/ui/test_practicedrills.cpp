@@ -2,6 +2,7 @@
 // wrong one shows the character in the analysis area and lights its keys; the
 // root drill lights the right key and says its verse; what was practised is
 // there again after a restart and tints the progress view's keyboard.
+#include "PracticeWindow.h"
 #include "analysis/CharacterAnalysis.h"
 #include "analysis/QueryReport.h"
 #include "practice/DrillItems.h"
@@ -18,30 +19,9 @@ using namespace zu;
 
 namespace {
 
-MainWindow::Environment environment(const QTemporaryDir &dir)
-{
-    MainWindow::Environment env;
-    env.strings = StringTables::fromDirectory(ZU_BUILD_DIR "/strings");
-    env.appDir = ZU_BUILD_DIR "/";
-    env.settingsFile = dir.filePath("settings.ini");
-    env.progressFile = dir.filePath("progress.sqlite");
-    return env;
-}
-
-template <typename Page> Page *page(MainWindow &w)
-{
-    for (int i = 0; i < w.practicePanel->drillCount(); ++i)
-        if (auto *p = qobject_cast<Page *>(w.practicePanel->drillAt(i)))
-            return p;
-    return nullptr;
-}
-
-template <typename Page> Page *show(MainWindow &w)
-{
-    Page *p = page<Page>(w);
-    w.practicePanel->showDrill(p);
-    return p;
-}
+MainWindow::Environment environment(const QTemporaryDir &dir) { return test::CompiledDataEnvironment(dir); }
+template <typename Page> Page *page(MainWindow &w) { return test::DrillPageOf<Page>(w); }
+template <typename Page> Page *show(MainWindow &w) { return test::ShowDrillPage<Page>(w); }
 
 QStringList codesOf(MainWindow &w, const QString &c)
 {
