@@ -67,6 +67,11 @@ std::vector<OptionEntry> buildTable()
                                            "(with --output)."),
                             QStringLiteral("character")),
          OptionKind::Command, RunStripCommand},
+        {QCommandLineOption(QStringLiteral("code"),
+                            QStringLiteral("Prints the Wubi codes of each phrase (separated by spaces): the "
+                                           "dictionary's codes and the code the phrase rules give."),
+                            QStringLiteral("phrases")),
+         OptionKind::Command, RunPhraseCodeCommand},
         {QCommandLineOption(QStringLiteral("output"), QStringLiteral("The PNG file --strip writes."),
                             QStringLiteral("file")),
          OptionKind::Qualifier, {}},

@@ -4,6 +4,7 @@
 
 #include "analysis/CharacterAnalysis.h"
 #include "analysis/ComponentStrip.h"
+#include "analysis/PhraseCodes.h"
 #include "analysis/QueryReport.h"
 #include "data/ProgramData.h"
 #include "data/StringTables.h"
@@ -126,6 +127,14 @@ int RunStripCommand(const CommandContext &context)
     if (output.isEmpty())
         return context.usageError(QStringLiteral("--strip needs --output FILE"));
     return runStrip(text, output);
+}
+
+int RunPhraseCodeCommand(const CommandContext &context)
+{
+    if (context.isSet(QStringLiteral("output")))
+        return context.usageError(QStringLiteral("--output goes with --strip"));
+    return RunCodeCommand(context.value(QStringLiteral("code")),
+                          ProgramData::locateAppDir(QCoreApplication::applicationDirPath()));
 }
 
 } // namespace zu

@@ -3,6 +3,7 @@
 // window (and without a display):
 //   zuwubi --query 国中                 readings, codes, roots and search address
 //   zuwubi --strip 国 --output a.png    the component strip as the window paints it
+//   zuwubi --code 中国人民               the phrase's dictionary and rule codes
 // Exit status: 0 when every character was found, 1 when one was not ("无"),
 // 2 for wrong arguments or an output file that could not be written (it is
 // then not left half written), 3 when a data file is missing or damaged (each
@@ -15,5 +16,7 @@ class CommandContext;
 
 int RunQueryCommand(const CommandContext &context);
 int RunStripCommand(const CommandContext &context);
+// --code: the phrase codes (see analysis/PhraseCodes.h).
+int RunPhraseCodeCommand(const CommandContext &context);
 
 } // namespace zu

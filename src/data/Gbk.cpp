@@ -16,8 +16,11 @@ QByteArray convert(const char *to, const char *from, const QByteArray &in, int u
     if (clean)
         *clean = true;
     iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1))
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        if (clean)
+            *clean = false;
         return {};
+    }
     QByteArray out;
     std::vector<char> buf(4096);
     char *src = const_cast<char *>(in.constData());
@@ -48,11 +51,21 @@ QByteArray convert(const char *to, const char *from, const QByteArray &in, int u
 
 QString decode(const QByteArray &bytes)
 {
+    QString out;
+    decodeStrict(bytes, out);
+    return out;
+}
+
+bool decodeStrict(const QByteArray &bytes, QString &out)
+{
+    out.clear();
     if (bytes.isEmpty())
-        return {};
+        return true;
     static const QByteArray fffd("\xFD\xFF", 2);
-    QByteArray utf16 = convert("UTF-16LE", "GBK", bytes, 1, fffd, nullptr);
-    return QString(reinterpret_cast<const QChar *>(utf16.constData()), utf16.size() / 2);
+    bool clean = true;
+    QByteArray utf16 = convert("UTF-16LE", "GBK", bytes, 1, fffd, &clean);
+    out = QString(reinterpret_cast<const QChar *>(utf16.constData()), utf16.size() / 2);
+    return clean;
 }
 
 QByteArray encode(const QString &text)

@@ -9,6 +9,10 @@ namespace zu::gbk {
 // Bytes that do not convert become U+FFFD; never throws or crashes.
 QString decode(const QByteArray &bytes);
 
+// The text when every byte sequence is valid GBK, else false (out then holds
+// the text with U+FFFD where the bytes did not convert).
+bool decodeStrict(const QByteArray &bytes, QString &out);
+
 // Characters that GBK cannot hold become '?'.
 QByteArray encode(const QString &text);
 

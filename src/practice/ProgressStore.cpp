@@ -10,10 +10,28 @@
 #include <QTimeZone>
 #include <QVariant>
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
 namespace zu::practice {
 namespace {
 
 QAtomicInt g_connections;
+
+} // namespace
+
+// An answer to write: an item's state (unless hasItem is false) and its sitting.
+struct PendingAnswer {
+    bool hasItem = false;
+    QString drill;
+    QString item;
+    ItemProgress state;
+    Sitting sitting;
+};
+
+namespace {
 
 const char *const kSchema[] = {
     "CREATE TABLE IF NOT EXISTS items ("
@@ -55,10 +73,12 @@ ProgressStore::ProgressStore(const QString &path)
 {
     if (path.isEmpty() || !open(path))
         openInMemory();
+    startWriting();
 }
 
 ProgressStore::~ProgressStore()
 {
+    m_writer.reset(); // writes what is left
     {
         QSqlDatabase d = db();
         if (d.isOpen())
@@ -189,6 +209,7 @@ void ProgressStore::openInMemory()
 
 QHash<QString, ItemProgress> ProgressStore::items(const QString &drill) const
 {
+    flush();
     QHash<QString, ItemProgress> out;
     QSqlQuery q(db());
     q.prepare(QStringLiteral(
@@ -211,6 +232,7 @@ QHash<QString, ItemProgress> ProgressStore::items(const QString &drill) const
 
 qint64 ProgressStore::turns(const QString &drill) const
 {
+    flush();
     QSqlQuery q(db());
     q.prepare(QStringLiteral("SELECT COALESCE(SUM(answers), 0) FROM items WHERE drill = ?"));
     q.addBindValue(drill);
@@ -240,67 +262,193 @@ bool writeItem(QSqlQuery &q, const QString &drill, const QString &item, const It
     return q.exec();
 }
 
+// One answer (or a sitting alone) written as one transaction on connection d.
+bool writeAnswer(QSqlDatabase d, const PendingAnswer &job, QString &error)
+{
+    QSqlQuery q(d);
+    if (!q.exec(QStringLiteral("BEGIN"))) {
+        error = q.lastError().text();
+        return false;
+    }
+    bool ok = true;
+    if (job.hasItem)
+        ok = prepareItemWrite(q) && writeItem(q, job.drill, job.item, job.state);
+    if (ok) {
+        const Sitting &s = job.sitting;
+        ok = q.prepare(QStringLiteral("INSERT OR REPLACE INTO sittings (id, drill, start, duration_ms, items,"
+                                      " correct, units, keys, backspaces) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        q.addBindValue(s.id);
+        q.addBindValue(s.drill.isNull() ? QStringLiteral("") : s.drill);
+        q.addBindValue(s.start.toMSecsSinceEpoch());
+        q.addBindValue(s.durationMs);
+        q.addBindValue(s.items);
+        q.addBindValue(s.correct);
+        q.addBindValue(s.units);
+        q.addBindValue(s.keys);
+        q.addBindValue(s.backspaces);
+        ok = ok && q.exec();
+    }
+    ok = ok && q.exec(QStringLiteral("COMMIT"));
+    if (!ok) {
+        error = q.lastError().text();
+        QSqlQuery(d).exec(QStringLiteral("ROLLBACK"));
+    }
+    return ok;
+}
+
 } // namespace
 
-bool ProgressStore::writeSitting(Sitting &s)
+// The file's writer: its own connection in its own thread, so that the wait
+// for the disk (a full sync per commit) is not the window's. Answers are
+// written in the order given, each in its own transaction.
+class ProgressStore::Writer {
+public:
+    Writer(const QString &file, const QString &connection) : m_file(file), m_connection(connection)
+    {
+        m_thread = std::thread([this] { run(); });
+    }
+
+    ~Writer()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+
+    void post(PendingAnswer job)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_jobs.push_back(std::move(job));
+        }
+        m_wake.notify_all();
+    }
+
+    // Waits until every answer posted so far is written.
+    void flush()
+    {
+        std::unique_lock lock(m_mutex);
+        m_idle.wait(lock, [this] { return m_jobs.empty() && !m_busy; });
+    }
+
+    QString failure() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_failure;
+    }
+
+private:
+    void run()
+    {
+        {
+            QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+            d.setDatabaseName(m_file);
+            d.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000"));
+            QString error;
+            if (!d.open() || !QSqlQuery(d).exec(QStringLiteral("PRAGMA synchronous=FULL")))
+                error = d.lastError().text();
+            for (;;) {
+                std::unique_lock lock(m_mutex);
+                m_busy = false;
+                if (m_jobs.empty())
+                    m_idle.notify_all();
+                m_wake.wait(lock, [this] { return m_stop || !m_jobs.empty(); });
+                if (m_jobs.empty())
+                    break; // stopping, everything written
+                PendingAnswer job = std::move(m_jobs.front());
+                m_jobs.pop_front();
+                m_busy = true;
+                lock.unlock();
+                const bool ok = error.isEmpty() && writeAnswer(d, job, error);
+                if (!ok) {
+                    lock.lock();
+                    if (m_failure.isEmpty())
+                        m_failure = error.isEmpty() ? QStringLiteral("?") : error;
+                }
+            }
+            d.close();
+        }
+        QSqlDatabase::removeDatabase(m_connection);
+        std::lock_guard lock(m_mutex);
+        m_idle.notify_all();
+    }
+
+    QString m_file;
+    QString m_connection;
+    std::thread m_thread;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake, m_idle;
+    std::deque<PendingAnswer> m_jobs;
+    bool m_busy = false;
+    bool m_stop = false;
+    QString m_failure;
+};
+
+void ProgressStore::startWriting()
 {
     QSqlQuery q(db());
-    if (s.id == 0) {
-        q.prepare(QStringLiteral("INSERT INTO sittings (drill, start, duration_ms, items, correct, units, keys,"
-                                 " backspaces) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-    } else {
-        q.prepare(QStringLiteral("UPDATE sittings SET drill = ?, start = ?, duration_ms = ?, items = ?,"
-                                 " correct = ?, units = ?, keys = ?, backspaces = ? WHERE id = ?"));
+    m_nextSittingId = q.exec(QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1 FROM sittings")) && q.next()
+                          ? q.value(0).toLongLong()
+                          : 1;
+    if (!m_inMemory)
+        m_writer = std::make_unique<Writer>(m_path, m_connection + QStringLiteral("-writer"));
+}
+
+void ProgressStore::flush() const
+{
+    if (m_writer)
+        m_writer->flush();
+}
+
+QString ProgressStore::problem() const
+{
+    if (!m_problem.isEmpty() || !m_writer)
+        return m_problem;
+    const QString failure = m_writer->failure();
+    return failure.isEmpty() ? QString()
+                             : QStringLiteral("练习记录写入失败（%1），新的答题只记在内存里。").arg(failure);
+}
+
+bool ProgressStore::post(PendingAnswer job, Sitting &sitting)
+{
+    if (sitting.id == 0)
+        sitting.id = m_nextSittingId++;
+    if (!sitting.start.isValid())
+        sitting.start = QDateTime::currentDateTimeUtc();
+    job.sitting = sitting;
+    if (m_writer) {
+        if (!m_writer->failure().isEmpty())
+            return false;
+        m_writer->post(std::move(job));
+        return true;
     }
-    if (!s.start.isValid())
-        s.start = QDateTime::currentDateTimeUtc();
-    q.addBindValue(s.drill.isNull() ? QStringLiteral("") : s.drill);
-    q.addBindValue(s.start.toMSecsSinceEpoch());
-    q.addBindValue(s.durationMs);
-    q.addBindValue(s.items);
-    q.addBindValue(s.correct);
-    q.addBindValue(s.units);
-    q.addBindValue(s.keys);
-    q.addBindValue(s.backspaces);
-    if (s.id != 0)
-        q.addBindValue(s.id);
-    if (!q.exec())
-        return false;
-    if (s.id == 0)
-        s.id = q.lastInsertId().toLongLong();
-    return true;
+    QString error;
+    if (writeAnswer(db(), job, error))
+        return true;
+    if (m_problem.isEmpty())
+        m_problem = QStringLiteral("练习记录写入失败（%1）。").arg(error);
+    return false;
 }
 
 bool ProgressStore::recordAnswer(const QString &drill, const QString &item, const ItemProgress &state,
                                  Sitting &sitting)
 {
-    QSqlDatabase d = db();
-    if (!d.transaction())
-        return false;
-    QSqlQuery q(d);
-    const qint64 id = sitting.id;
-    if (prepareItemWrite(q) && writeItem(q, drill, item, state) && writeSitting(sitting) && d.commit())
-        return true;
-    d.rollback();
-    sitting.id = id;
-    if (m_problem.isEmpty())
-        m_problem = QStringLiteral("练习记录写入失败（%1），新的答题只记在内存里。").arg(d.lastError().text());
-    return false;
+    PendingAnswer job;
+    job.hasItem = true;
+    job.drill = drill;
+    job.item = item;
+    job.state = state;
+    return post(std::move(job), sitting);
 }
 
-bool ProgressStore::saveSitting(Sitting &sitting)
-{
-    QSqlDatabase d = db();
-    if (!d.transaction())
-        return false;
-    if (writeSitting(sitting) && d.commit())
-        return true;
-    d.rollback();
-    return false;
-}
+bool ProgressStore::saveSitting(Sitting &sitting) { return post(PendingAnswer(), sitting); }
 
 bool ProgressStore::storeItems(const QString &drill, const QHash<QString, ItemProgress> &items)
 {
+    flush();
     QSqlDatabase d = db();
     if (!d.transaction())
         return false;
@@ -316,6 +464,7 @@ bool ProgressStore::storeItems(const QString &drill, const QHash<QString, ItemPr
 
 QList<Sitting> ProgressStore::sittings(const QString &drill) const
 {
+    flush();
     QList<Sitting> out;
     QSqlQuery q(db());
     const QString columns = QStringLiteral(

@@ -10,7 +10,8 @@
 //
 // Every answer is written in its own transaction (the item and its sitting
 // together), in WAL mode with full synchronisation, so a crash or a power loss
-// loses at most the answer being written.
+// loses at most the answer being written (and any the learner gave while the
+// disk was still busy with it).
 //
 // A file that cannot be opened, is locked, is not a database or fails its
 // integrity check is renamed aside (progress.sqlite.unusable-<time>, with its
@@ -22,6 +23,8 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+
+#include <memory>
 
 namespace zu::practice {
 
@@ -56,6 +59,8 @@ struct Sitting {
     double keysPerUnit() const { return units ? double(keys) / units : 0.0; }
 };
 
+struct PendingAnswer;
+
 class ProgressStore {
 public:
     static constexpr int kSchemaVersion = 1;
@@ -72,7 +77,7 @@ public:
     bool inMemory() const { return m_inMemory; }
     QString path() const { return m_path; }
     // What went wrong with the file, for the learner; empty when nothing did.
-    QString problem() const { return m_problem; }
+    QString problem() const;
     // Where the unusable file was put; empty when it was not moved.
     QString keptAside() const { return m_keptAside; }
 
@@ -81,11 +86,15 @@ public:
     // The number of answers given in a drill: its turn counter.
     qint64 turns(const QString &drill) const;
 
-    // Stores an item's new state and the sitting it was answered in (inserting
-    // the sitting the first time, which sets its id), in one transaction.
-    // False when the write failed; the state then lives in memory only.
+    // Stores an item's new state and the sitting it was answered in (giving
+    // the sitting its id the first time), in one transaction. The file is
+    // written by a thread of its own, in order, so that the window does not
+    // wait for the disk; reading waits for what was posted. False once
+    // writing has failed; the state then lives in memory only.
     bool recordAnswer(const QString &drill, const QString &item, const ItemProgress &state, Sitting &sitting);
     bool saveSitting(Sitting &sitting);
+    // Waits until every answer given so far is in the file.
+    void flush() const;
     // Sittings, oldest first; every drill's when drill is empty.
     QList<Sitting> sittings(const QString &drill = {}) const;
 
@@ -93,11 +102,14 @@ public:
     bool storeItems(const QString &drill, const QHash<QString, ItemProgress> &items);
 
 private:
+    class Writer;
+
     bool open(const QString &file);
+    void startWriting();
+    bool post(PendingAnswer job, Sitting &sitting);
     bool prepareSchema(QString &why);
     void keepAside(const QString &reason);
     void openInMemory();
-    bool writeSitting(Sitting &sitting);
     QSqlDatabase db() const;
 
     QString m_connection;
@@ -105,6 +117,8 @@ private:
     QString m_problem;
     QString m_keptAside;
     bool m_inMemory = false;
+    qint64 m_nextSittingId = 1;
+    std::unique_ptr<Writer> m_writer; // null in memory
 };
 
 } // namespace zu::practice

@@ -80,7 +80,7 @@ QString SittingFigures(const Sitting &s, const QString &unit)
 {
     if (s.items == 0)
         return QString();
-    return QStringLiteral("本次 %1 题 · 正确 %2% · 每分钟 %3 %4")
+    return QStringLiteral("%1 题 · 正确 %2% · 每分钟 %3 %4")
         .arg(s.items)
         .arg(qRound(100 * s.accuracy()))
         .arg(s.perMinute(), 0, 'f', 1)
@@ -113,7 +113,7 @@ RootDrillPage::RootDrillPage(QList<RootCell> cells, QWidget *parent)
     m_figures = textLabel(this, 9, QColor(110, 116, 126));
     layOutDrill(grid, m_zones, m_card, {prompt, m_result, m_verse}, m_figures);
     connect(m_zones, &QComboBox::currentIndexChanged, this, [this] {
-        if (m_session) // shown: a new sitting over the chosen zone
+        if (m_run) // shown: a new sitting over the chosen zone
             start();
     });
 }
@@ -123,13 +123,13 @@ void RootDrillPage::activated() { start(); }
 void RootDrillPage::deactivated()
 {
     context().lightKeys(QString());
-    m_session.reset();
+    m_run.reset();
 }
 
 void RootDrillPage::start()
 {
     const QStringList items = RootDrillItems(m_cells, m_zones->currentData().toInt());
-    m_session = std::make_unique<DrillSession>(kDrill, context().store, items, DrillSeed());
+    m_run = std::make_unique<DrillRun>(kDrill, context().store, items, DrillSeed());
     m_result->clear();
     m_verse->clear();
     m_figures->clear();
@@ -139,7 +139,7 @@ void RootDrillPage::start()
 
 void RootDrillPage::ask()
 {
-    m_item = m_session ? m_session->current() : QString();
+    m_item = m_run ? m_run->current() : QString();
     const RootCell cell = RootCell::fromId(m_item);
     m_card->setPixmap(m_item.isEmpty() || !context().rootPicture ? QPixmap()
                                                                   : context().rootPicture(cell.key, cell.column));
@@ -150,7 +150,7 @@ QString RootDrillPage::feedback() const { return m_result->text() + u'\n' + m_ve
 
 bool RootDrillPage::handleKey(QKeyEvent *event)
 {
-    if (!m_session || m_item.isEmpty())
+    if (!m_run || m_item.isEmpty())
         return false;
     const int k = event->key();
     const bool skip = k == Qt::Key_Escape;
@@ -159,7 +159,7 @@ bool RootDrillPage::handleKey(QKeyEvent *event)
     const QChar pressed = skip ? QChar() : QChar(u'a' + (k - Qt::Key_A));
     const QChar key = RootCell::fromId(m_item).key;
     const bool right = pressed == key;
-    m_session->answer(right, answerTime(m_clock), 1, 0);
+    m_run->answer(right, answerTime(m_clock), 1, 0);
     const QString zone = QStringLiteral("%1 键（%2）").arg(key.toUpper()).arg(KeyZone(key) * 10 + kZoneKeys.indexOf(key) % 5 + 1);
     if (right) {
         showResult(m_result, QStringLiteral("✓ ") + zone, true);
@@ -173,7 +173,9 @@ bool RootDrillPage::handleKey(QKeyEvent *event)
         m_verse->setText(key.toUpper() + QStringLiteral("：") + KeyVerse(key));
         context().lightKeys(QString(key));
     }
-    m_figures->setText(SittingFigures(m_session->sitting(), QStringLiteral("个字根")));
+    m_figures->setText(QStringLiteral("本次 ") + SittingFigures(m_run->sitting(), QStringLiteral("个字根")));
+    if (const QString trouble = m_run->takeTrouble(); !trouble.isEmpty())
+        context().say(trouble);
     ask();
     return true;
 }
@@ -201,7 +203,7 @@ CharDrillPage::CharDrillPage(QWidget *parent) : DrillPage(parent)
     layOutDrill(grid, m_levels, m_char, {prompt, m_typed, m_answer}, m_figures);
     grid->addWidget(m_own, 1, 0);
     connect(m_levels, &QComboBox::currentIndexChanged, this, [this] {
-        if (m_session) // shown: a new sitting over the chosen level
+        if (m_run) // shown: a new sitting over the chosen level
             start();
     });
     connect(m_own, &QLineEdit::returnPressed, this, [this] { takeOwnList(); });
@@ -241,12 +243,12 @@ void CharDrillPage::activated()
 void CharDrillPage::deactivated()
 {
     context().lightKeys(QString());
-    m_session.reset();
+    m_run.reset();
 }
 
 void CharDrillPage::start()
 {
-    m_session = std::make_unique<DrillSession>(kDrill, context().store, levelChars(), DrillSeed());
+    m_run = std::make_unique<DrillRun>(kDrill, context().store, levelChars(), DrillSeed());
     m_answer->clear();
     m_figures->clear();
     context().lightKeys(QString());
@@ -280,7 +282,7 @@ void CharDrillPage::takeOwnList()
 void CharDrillPage::ask()
 {
     m_entry.clear();
-    m_item = m_session ? m_session->current() : QString();
+    m_item = m_run ? m_run->current() : QString();
     m_char->setText(m_item);
     m_typed->clear();
     m_clock.start();
@@ -290,7 +292,7 @@ QString CharDrillPage::answerLine() const { return m_answer->text(); }
 
 bool CharDrillPage::handleKey(QKeyEvent *event)
 {
-    if (!m_session || m_item.isEmpty() || (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
+    if (!m_run || m_item.isEmpty() || (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
         return false;
     switch (m_entry.key(event->key(), event->text())) {
     case CodeEntry::Result::Ignored:
@@ -317,7 +319,7 @@ void CharDrillPage::submit(bool skipped)
     const CharRecord &record = data.files.charRecords[size_t(index)];
     const QStringList codes = CodesShortestFirst(record);
     const CodeVerdict verdict = CheckCode(m_item, skipped ? QString() : m_entry.typed(), codes);
-    m_session->answer(verdict.right, answerTime(m_clock), m_entry.keys(), m_entry.backspaces());
+    m_run->answer(verdict.right, answerTime(m_clock), m_entry.keys(), m_entry.backspaces());
     if (verdict.right) {
         showResult(m_answer, QStringLiteral("✓ ") + verdict.answerLine, true);
         context().lightKeys(QString());
@@ -328,7 +330,9 @@ void CharDrillPage::submit(bool skipped)
         context().showCharacter(m_item);
         context().lightKeys(ShownCode(record));
     }
-    m_figures->setText(SittingFigures(m_session->sitting(), QStringLiteral("字")));
+    m_figures->setText(QStringLiteral("本次 ") + SittingFigures(m_run->sitting(), QStringLiteral("字")));
+    if (const QString trouble = m_run->takeTrouble(); !trouble.isEmpty())
+        context().say(trouble);
     ask();
 }
 
@@ -339,10 +343,11 @@ ProgressPage::ProgressPage(QList<RootCell> cells, QWidget *parent) : DrillPage(p
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(8, 4, 8, 2);
     auto *legend = textLabel(this, 9, QColor(90, 96, 106));
-    legend->setText(QStringLiteral("下方键盘按字根正确率着色：绿 = 全对，红 = 常错，无色 = 未练"));
+    legend->setText(QStringLiteral("下方键盘按各键字根的正确率着色：绿 = 全对，红 = 常错，无色 = 未练"));
     m_counts = textLabel(this, 9);
     m_counts->setTextFormat(Qt::RichText);
     m_counts->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    grid->setVerticalSpacing(2);
     grid->addWidget(legend, 0, 0);
     grid->addWidget(m_counts, 1, 0);
     grid->setRowStretch(1, 1);
@@ -382,11 +387,11 @@ void ProgressPage::activated()
             seen += p.answers > 0;
             known += p.box >= 3;
         }
-        return QStringLiteral("%1 / %2 练过，%3 已熟").arg(seen).arg(items.size()).arg(known);
+        return QStringLiteral("%1/%2 练过，%3 已熟").arg(seen).arg(items.size()).arg(known);
     };
-    QStringList rows;
+    QStringList left, right;
     for (int z = 1; z <= 5; ++z)
-        rows << QStringLiteral("字根 %1%2区：%3").arg(z).arg(kZoneNames[z - 1]).arg(count(RootDrillItems(m_cells, z), roots));
+        left << QStringLiteral("字根 %1%2区：%3").arg(z).arg(kZoneNames[z - 1]).arg(count(RootDrillItems(m_cells, z), roots));
     if (context().data) {
         const QHash<QString, ItemProgress> chars = store->items(CharDrillPage::kDrill);
         const QString strokes = context().strings ? context().strings->strokeTable() : QString();
@@ -401,22 +406,23 @@ void ProgressPage::activated()
                     continue;
                 shownUnpractised = true;
             }
-            rows << levels[i].title + QStringLiteral("：") + count(levels[i].chars, chars);
+            right << levels[i].title + QStringLiteral("：") + count(levels[i].chars, chars);
         }
     }
     const QList<Sitting> sittings = store->sittings();
     if (!sittings.isEmpty()) {
         const Sitting &last = sittings.last();
-        rows << QStringLiteral("上次（%1）：%2")
+        left << QStringLiteral("上次 %1：%2")
                     .arg(last.start.toLocalTime().toString(QStringLiteral("M月d日 HH:mm")),
                          SittingFigures(last, last.drill == RootDrillPage::kDrill ? QStringLiteral("个字根")
                                                                                   : QStringLiteral("字")));
     }
-    // Two columns, so that the counts fit beside each other.
-    const qsizetype half = (rows.size() + 1) / 2;
-    QString html = QStringLiteral("<table cellspacing=0 cellpadding=0><tr><td>");
-    html += rows.mid(0, half).join(QStringLiteral("<br>"));
-    html += QStringLiteral("</td><td width=24></td><td>") + rows.mid(half).join(QStringLiteral("<br>"));
+    // Roots beside characters; a long list of levels in two columns.
+    const qsizetype half = right.size() > 6 ? (right.size() + 1) / 2 : right.size();
+    QString html = QStringLiteral("<table cellspacing=0 cellpadding=0><tr><td>") + left.join(QStringLiteral("<br>"));
+    html += QStringLiteral("</td><td width=20></td><td>") + right.mid(0, half).join(QStringLiteral("<br>"));
+    if (half < right.size())
+        html += QStringLiteral("</td><td width=20></td><td>") + right.mid(half).join(QStringLiteral("<br>"));
     html += QStringLiteral("</td></tr></table>");
     m_counts->setText(html);
 }

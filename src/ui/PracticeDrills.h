@@ -4,7 +4,7 @@
 // the choosing, checking and keeping is src/practice's.
 #include "practice/CodeCheck.h"
 #include "practice/DrillItems.h"
-#include "practice/DrillSession.h"
+#include "practice/DrillRun.h"
 #include "ui/PracticePanel.h"
 
 #include <QElapsedTimer>
@@ -39,14 +39,14 @@ public:
     QComboBox *zones() const { return m_zones; }
     QString currentItem() const { return m_item; }
     QString feedback() const;
-    const practice::DrillSession *session() const { return m_session.get(); }
+    const practice::DrillRun *run() const { return m_run.get(); }
 
 private:
     void start();
     void ask();
 
     QList<practice::RootCell> m_cells;
-    std::unique_ptr<practice::DrillSession> m_session;
+    std::unique_ptr<practice::DrillRun> m_run;
     QString m_item;
     QElapsedTimer m_clock;
     QComboBox *m_zones;
@@ -73,7 +73,7 @@ public:
     QString currentItem() const { return m_item; }
     QString typed() const { return m_entry.typed(); }
     QString answerLine() const;
-    const practice::DrillSession *session() const { return m_session.get(); }
+    const practice::DrillRun *run() const { return m_run.get(); }
     // The characters of the chosen level.
     QStringList levelChars() const;
 
@@ -86,7 +86,7 @@ private:
 
     QList<practice::CharLevel> m_levelList;
     practice::OwnList m_ownChars;
-    std::unique_ptr<practice::DrillSession> m_session;
+    std::unique_ptr<practice::DrillRun> m_run;
     practice::CodeEntry m_entry;
     QString m_item;
     QElapsedTimer m_clock;
@@ -118,7 +118,7 @@ private:
     QLabel *m_counts;
 };
 
-// "12 题 · 正确 83% · 每分钟 20 个": a sitting's figures.
+// "12 题 · 正确 83% · 每分钟 20.0 字": a sitting's figures; empty before an answer.
 QString SittingFigures(const practice::Sitting &sitting, const QString &unit);
 
 } // namespace zu

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTabBar>
 
 namespace zu {
 
@@ -43,8 +44,10 @@ void MainWindow::BuildPractice()
     PracticeContext context;
     context.data = &programData;
     context.showCharacter = [this](const QString &c) {
-        Text1->setText(c);
-        Text1_Change(); // also when the box already held c
+        if (Text1->text() == c)
+            Text1_Change(); // setting the same text would not run it
+        else
+            Text1->setText(c); // runs the analysis
     };
     context.lightKeys = [this](const QString &keys) { keyLights->light(keys); };
     context.tintKeys = [this](const QHash<QChar, QColor> &tints) { keyLights->tint(tints); };
@@ -60,6 +63,11 @@ void MainWindow::BuildPractice()
     practicePanel->addDrillPage(new RootDrillPage(cells), QStringLiteral("字根练习"));
     practicePanel->addDrillPage(new CharDrillPage, QStringLiteral("单字练习"));
     practicePanel->addDrillPage(new ProgressPage(cells), QStringLiteral("练习进度"));
+    // The drill last shown is shown again.
+    if (DrillPage *last = practicePanel->drillAt(settings.number(SavedSettings::kPracticePage)))
+        practicePanel->showDrill(last);
+    connect(practicePanel->tabs(), &QTabBar::currentChanged, this,
+            [this](int index) { settings.setChoice(SavedSettings::kPracticePage, index); });
     practicePanel->setGeometry(twipsRect(420, 240, 9825, 2640));
     // Below the query box and the edition options, which stay usable.
     practicePanel->stackUnder(Text1);

@@ -1,12 +1,12 @@
 #include "ui/PracticePanel.h"
 
 #include "ui/Palette.h"
+#include "ui/Twips.h"
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QStackedWidget>
 #include <QTabBar>
-#include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace zu {
 
@@ -19,39 +19,70 @@ PracticePanel::PracticePanel(QWidget *parent, PracticeContext context)
     pal.setColor(QPalette::Window, kPanelColour);
     setPalette(pal);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 2, 4, 2);
-    layout->setSpacing(1);
-    m_pages = new QTabWidget(this);
-    m_pages->setFocusPolicy(Qt::NoFocus);
-    m_pages->tabBar()->setFocusPolicy(Qt::NoFocus);
-    m_pages->setDocumentMode(true);
+    // The top row: a caption where the finder's tabs are, the drill tabs
+    // after the query box (whose place, 3,120 to 3,735 twips, stays free).
+    auto *caption = new QLabel(QStringLiteral("五笔练习"), this);
+    caption->setFont(SongFont(12, true));
+    caption->move(px(645 - 420), px(330 - 240));
+    caption->adjustSize();
+    m_tabs = new QTabBar(this);
+    m_tabs->setFont(SongFont(9));
+    m_tabs->setFocusPolicy(Qt::NoFocus);
+    m_tabs->setDrawBase(false);
+    m_tabs->setExpanding(false);
+    m_tabs->setGeometry(px(3860 - 420), px(300 - 240), px(8900 - 3860), px(390));
+
+    m_pages = new QStackedWidget(this); // placed by resizeEvent
     m_status = new QLabel(this);
     m_status->setFont(SongFont(9));
     m_status->setStyleSheet(QStringLiteral("color: rgb(160, 60, 0);"));
-    layout->addWidget(m_pages, 1);
-    layout->addWidget(m_status);
     m_context.say = [this](const QString &message) { say(message); };
 
-    connect(m_pages, &QTabWidget::currentChanged, this, [this] {
-        if (!isVisible())
-            return;
-        if (m_shown)
-            m_shown->deactivated();
-        m_shown = currentDrill();
-        if (m_shown)
-            m_shown->activated();
-        setFocus(Qt::OtherFocusReason);
+    connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) {
+        m_pages->setCurrentIndex(index);
+        switched();
     });
+}
+
+void PracticePanel::resizeEvent(QResizeEvent *)
+{
+    const int top = px(690 - 240);
+    const int statusHeight = px(225);
+    m_pages->setGeometry(px(15), top, width() - px(30), height() - top - statusHeight);
+    m_status->setGeometry(px(60), height() - statusHeight, width() - px(120), statusHeight);
+}
+
+void PracticePanel::switched()
+{
+    if (!isVisible())
+        return;
+    if (m_shown)
+        m_shown->deactivated();
+    m_shown = currentDrill();
+    if (m_shown)
+        m_shown->activated();
+    setFocus(Qt::OtherFocusReason);
 }
 
 int PracticePanel::addDrillPage(DrillPage *page, const QString &title)
 {
     page->attach(&m_context);
-    return m_pages->addTab(page, title);
+    m_pages->addWidget(page);
+    return m_tabs->addTab(title);
 }
 
+int PracticePanel::drillCount() const { return m_pages->count(); }
+
+DrillPage *PracticePanel::drillAt(int index) const { return qobject_cast<DrillPage *>(m_pages->widget(index)); }
+
 DrillPage *PracticePanel::currentDrill() const { return qobject_cast<DrillPage *>(m_pages->currentWidget()); }
+
+void PracticePanel::showDrill(DrillPage *page)
+{
+    const int index = m_pages->indexOf(page);
+    if (index >= 0)
+        m_tabs->setCurrentIndex(index);
+}
 
 void PracticePanel::say(const QString &message) { m_status->setText(message); }
 

@@ -1,7 +1,9 @@
 #pragma once
-// The practice panel: in practice mode it takes the finder area's place. It
-// holds the drills as pages of a tab widget; the analysis area and the
-// keyboard picture below it stay and give the feedback, through PracticeContext.
+// The practice panel: in practice mode it takes the finder area's place. Its
+// drills are pages chosen by tabs in the top row, right of the query box (the
+// query box and the edition options lie above the panel and stay usable); the
+// analysis area and the keyboard picture below it stay and give the feedback,
+// through PracticeContext.
 //
 // A drill is a DrillPage. To add one: derive from DrillPage, implement
 // handleKey() (and activated() if it needs to start something when shown), and
@@ -17,7 +19,8 @@
 
 class QKeyEvent;
 class QLabel;
-class QTabWidget;
+class QStackedWidget;
+class QTabBar;
 
 namespace zu {
 
@@ -69,8 +72,12 @@ public:
 
     // Adds a drill as the last page; returns its index.
     int addDrillPage(DrillPage *page, const QString &title);
+    int drillCount() const;
+    DrillPage *drillAt(int index) const;
     DrillPage *currentDrill() const;
-    QTabWidget *pages() const { return m_pages; }
+    // Shows a drill as its tab would.
+    void showDrill(DrillPage *page);
+    QTabBar *tabs() const { return m_tabs; }
     PracticeContext &context() { return m_context; }
 
     // Gives a key to the shown drill; true when the drill used it.
@@ -86,10 +93,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void switched();
+
     PracticeContext m_context;
-    QTabWidget *m_pages = nullptr;
+    QTabBar *m_tabs = nullptr;
+    QStackedWidget *m_pages = nullptr;
     QLabel *m_status = nullptr;
     DrillPage *m_shown = nullptr;
 };

@@ -55,6 +55,13 @@ QString SavedSettings::storedLookupBase() const
     return m_store->value(keyPath(kLookupBase)).toString().trimmed();
 }
 
+int SavedSettings::number(const char *key) const
+{
+    bool ok = false;
+    const int value = m_store->value(keyPath(key)).toString().trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
 QString SavedSettings::lookupBase() const
 {
     const QString base = storedLookupBase();

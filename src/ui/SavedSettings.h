@@ -15,6 +15,7 @@ public:
     static constexpr const char *kFinderMode = "bihuayes"; // "0" strokes, "1" pinyin
     static constexpr const char *kEdition = "Teachyes";    // "0" teaching, "1" typing
     static constexpr const char *kPractice = "Practiceyes"; // "1": the window opens in practice mode
+    static constexpr const char *kPracticePage = "Practicepage"; // the drill tab last shown, from 0
     static constexpr const char *kLookupBase = "lookupBase";
     static constexpr const char *kDefaultLookupBase = "https://hanyu.baidu.com";
 
@@ -28,6 +29,9 @@ public:
     // number selects the first meaning; any other number the second.
     bool choice(const char *key) const;
     void setChoice(const char *key, int index);
+
+    // A stored whole number; 0 when absent or not a whole number.
+    int number(const char *key) const;
 
     // The stored dictionary address when it is an http or https address with
     // a host; otherwise (absent, empty, javascript:, file:, no scheme …) the

@@ -166,6 +166,46 @@ private slots:
         // A 十 standing on a 一 of the next root is the top of 土: 者 is 土 丿 日.
         QTest::newRow("者") << "者" << "土 丿 日" << "0,1,2/3/4,5,6,7";
         QTest::newRow("猪") << "猪" << "犭 丿 土 日" << "0,1/2/3,4,5/7,8,9,10";
+        // 甫 is 一 月 丨 丶: its long 丨 runs through the frame, so no 用, and
+        // its dot at the top of that 丨 makes no 卜.
+        QTest::newRow("甫") << "甫" << "一 月 丨 丶" << "0/1,2,3,4/5/6";
+        QTest::newRow("捕") << "捕" << "扌 一 月 丶" << "0,1,2/3/4,5,6,7/9";
+        QTest::newRow("博") << "博" << "十 一 月 寸" << "0,1/2/3,4,5,6/9,10,11";
+        // Strokes go to the root whose shape they make: 西 keeps its closing
+        // stroke around 酉's inner 一, 夂 its final 捺 around 夜's inner dot,
+        // 兆's 儿 is the long 丿 and the hook around 氺's short strokes.
+        QTest::newRow("酒") << "酒" << "氵 西 一" << "0,1,2/3,4,5,6,7,9/8";
+        QTest::newRow("配") << "配" << "西 一 已" << "0,1,2,3,4,6/5/7,8,9";
+        QTest::newRow("尊") << "尊" << "丷 西 一 寸" << "0,1/2,3,4,5,6,8/7/9,10,11";
+        QTest::newRow("夜") << "夜" << "亠 亻 夂 丶" << "0,1/2,3/4,5,7/6";
+        QTest::newRow("逃") << "逃" << "氺 儿 辶" << "1,2,4,5/0,3/6,7,8";
+        QTest::newRow("跳") << "跳" << "口 止 氺 儿" << "0,1,2/3,4,5,6/8,9,11,12/7,10";
+        // 幺 whole with its dot, the four dots around it one root.
+        QTest::newRow("率") << "率" << "亠 幺 氺 十" << "0,1/2,3,4/5,6,7,8/9,10";
+        // A root has its shape: 咸's 一 and 口 are no 五, 牙's first strokes
+        // no 七 (the hook does not cross the 一), 氐's low dot no part of 弋.
+        QTest::newRow("减") << "减" << "冫 厂 一 丿" << "0,1/2,3/4/9";
+        QTest::newRow("牙") << "牙" << "匚 丨 丿" << "0,1/2/3";
+        QTest::newRow("降") << "降" << "阝 夂 匚 丨" << "0,1/2,3,4/5,6/7";
+        QTest::newRow("低") << "低" << "亻 𠂆 七 丶" << "0,1/2,3/4,5/6";
+        // No merges the shape does not make: 发's long 丿 and 又 are no 夂,
+        // 旡 is 匚 儿.
+        QTest::newRow("拨") << "拨" << "扌 乙 丿 丶" << "0,1,2/3/4/7";
+        QTest::newRow("发") << "发" << "乙 丿 又 丶" << "0/1/2,3/4";
+        QTest::newRow("既") << "既" << "彐 厶 匚 儿" << "0,1,2/3,4/5,6/7,8";
+        // A root comes from one component: 牙's 丿 and 隹's 亻 are no 彳.
+        QTest::newRow("雅") << "雅" << "匚 丨 丿 主" << "0,1/2/3/6,7,8,9,10,11";
+        // 德's 十 has an upright 丨 (the stroke data's 丿 corrected), under it 罒.
+        QTest::newRow("德") << "德" << "彳 十 罒 心" << "0,1,2/3,4/5,6,7,8,9/11,12,13,14";
+        // 燮's top, written middle first, is read left to right.
+        QTest::newRow("燮") << "燮" << "火 言 火 又" << "7,8,9,10/0,1,2,3,4,5,6/11,12,13,14/15,16";
+        QTest::newRow("躞") << "躞" << "口 止 火 又" << "0,1,2/3,4,5,6/14,15,16,17/22,23";
+        // A shape estimate against the code is a last resort: 牛 is ⺧ 丨, not
+        // 手; 谜's 讠 stands beside its 辶, so no overriding is needed.
+        QTest::newRow("犁") << "犁" << "禾 刂 ⺧ 丨" << "0,1,2,3,4/5,6/7,8,9/10";
+        QTest::newRow("犀") << "犀" << "尸 氺 ⺧ 丨" << "0,1,2/3,4,5,6,7/8,9,10/11";
+        QTest::newRow("谜") << "谜" << "讠 米 辶" << "0,1/2,3,4,5,6,7/8,9,10";
+        QTest::newRow("舢") << "舢" << "丿 舟 山" << "0/1,2,3,4,5/6,7,8";
     }
 
     void teachingTable()
@@ -292,6 +332,26 @@ private slots:
         QCOMPARE(lines[1], QStringLiteral("国\tlgyi\tl\t囗 王 丶\tl2g0y6\t0,1,7/2,3,4,5/6\t"));
         QCOMPARE(lines[2].section('\t', 0, 5), QStringLiteral("我\ttrnt\tq\t丿 扌 乙 丿\tt3r2n1t3\t0/1,2,3/4/5"));
         QCOMPARE(lines[3].section('\t', 0, 5), QStringLiteral("王\tgggg\tggg\t王\tg0\t0,1,2,3"));
+    }
+
+    // Where the dictionary's code and the splitting rules disagree, the
+    // report flags the character as a code exception.
+    void codeExceptionsFlagged_data()
+    {
+        QTest::addColumn<QString>("ch");
+        QTest::newRow("夔") << "夔";
+        QTest::newRow("蔻") << "蔻";
+        QTest::newRow("靥") << "靥";
+    }
+
+    void codeExceptionsFlagged()
+    {
+        QFETCH(QString, ch);
+        const Decomposition d = m_decomposer->decompose(ch);
+        const QString full = m_decomposer->dictionary().fullCode(ch);
+        QVERIFY(!d.roots.isEmpty());
+        QVERIFY(d.code != full);
+        QVERIFY(reportLine(ch, full, full, d).section('\t', 6).contains(QStringLiteral("code exception")));
     }
 
     // A decomposition that misses the code says so in the flag column.

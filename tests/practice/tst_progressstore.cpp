@@ -241,6 +241,36 @@ private slots:
         QCOMPARE(readAll(kept), before);
     }
 
+    // The file locked while practising: the answers that cannot be written
+    // are reported, the drill goes on, and the file is not damaged.
+    void writeFailureIsReported()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("progress.sqlite");
+        ProgressStore store(path);
+        QVERIFY(!store.inMemory());
+        Sitting s;
+        s.drill = "char";
+        QVERIFY(store.recordAnswer("char", "的", answered(1, 0, 2, 12), s));
+        store.flush();
+        QVERIFY(store.problem().isEmpty());
+        {
+            QSqlDatabase locker = QSqlDatabase::addDatabase("QSQLITE", "locker");
+            locker.setDatabaseName(path);
+            QVERIFY(locker.open());
+            QVERIFY(QSqlQuery(locker).exec("BEGIN EXCLUSIVE"));
+            QVERIFY(QSqlQuery(locker).exec("INSERT INTO items (drill, item) VALUES ('x', 'y')"));
+            store.recordAnswer("char", "一", answered(1, 1, 1, 5), s);
+            store.flush();
+            QVERIFY(!store.problem().isEmpty());
+            QVERIFY(!store.recordAnswer("char", "是", answered(1, 0, 2, 9), s)); // no longer taken
+            QVERIFY(QSqlQuery(locker).exec("ROLLBACK"));
+            locker.close();
+        }
+        QSqlDatabase::removeDatabase("locker");
+        QCOMPARE(store.items("char").size(), 1); // what was written before is intact
+    }
+
     void newerSchemaIsLeftAlone()
     {
         QTemporaryDir dir;

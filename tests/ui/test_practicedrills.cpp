@@ -11,7 +11,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -31,8 +30,8 @@ MainWindow::Environment environment(const QTemporaryDir &dir)
 
 template <typename Page> Page *page(MainWindow &w)
 {
-    for (int i = 0; i < w.practicePanel->pages()->count(); ++i)
-        if (auto *p = qobject_cast<Page *>(w.practicePanel->pages()->widget(i)))
+    for (int i = 0; i < w.practicePanel->drillCount(); ++i)
+        if (auto *p = qobject_cast<Page *>(w.practicePanel->drillAt(i)))
             return p;
     return nullptr;
 }
@@ -40,7 +39,7 @@ template <typename Page> Page *page(MainWindow &w)
 template <typename Page> Page *show(MainWindow &w)
 {
     Page *p = page<Page>(w);
-    w.practicePanel->pages()->setCurrentWidget(p);
+    w.practicePanel->showDrill(p);
     return p;
 }
 
@@ -62,6 +61,30 @@ class PracticeDrillsTest : public QObject {
 
 private slots:
     void initTestCase() { SetDrillSeed(5); }
+
+    // The code line: the shown (shortest) code, then the other codes, shortest
+    // first, in a quieter colour; nothing more for a character with one code.
+    void otherCodesFollowTheShownOne()
+    {
+        QTemporaryDir dir;
+        MainWindow w(environment(dir));
+        w.show();
+        QString single;
+        for (int i = 0; i < 6764 && single.isEmpty(); ++i)
+            if (AllCodes(w.programData.files.charRecords[size_t(i)]).size() == 1)
+                single = practice::CodeOrderChar(w.programData.lists, i);
+        QVERIFY(!single.isEmpty());
+        const QList<QStringList> cases = {{"天", "gd", "gdi"}, {"一", "g", "ggl ggll"}, {single, "", ""}};
+        for (const QStringList &c : cases) {
+            w.Text1->setText(c[0]);
+            if (!c[1].isEmpty())
+                QCOMPARE(w.Label8->text(), c[1]);
+            QCOMPARE(w.otherCodes->text(), c[2]);
+            QVERIFY(w.otherCodes->x() > w.Label8->geometry().right());
+        }
+        QVERIFY(w.otherCodes->palette().color(QPalette::WindowText)
+                != w.Label8->palette().color(QPalette::WindowText));
+    }
 
     void characterDrill()
     {
@@ -98,8 +121,8 @@ private slots:
 
         // Escape skips: a miss too.
         QTest::keyClick(w.practicePanel, Qt::Key_Escape);
-        QCOMPARE(drill->session()->sitting().items, 3);
-        QCOMPARE(drill->session()->sitting().correct, 1);
+        QCOMPARE(drill->run()->sitting().items, 3);
+        QCOMPARE(drill->run()->sitting().correct, 1);
     }
 
     void ownListSaysWhatWasLeftOut()
@@ -140,7 +163,7 @@ private slots:
             for (int i = 0; i < 6; ++i)
                 QTest::keyClick(w.practicePanel,
                                 Qt::Key(Qt::Key_A + (practice::RootCell::fromId(drill->currentItem()).key.unicode() - u'a')));
-            QCOMPARE(drill->session()->sitting().items, 8);
+            QCOMPARE(drill->run()->sitting().items, 8);
         }
         // Reopened: in practice mode again, the answers kept and drawn.
         MainWindow again(environment(dir));

@@ -9,7 +9,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <QtTest>
 
 using namespace zu;
@@ -117,14 +116,19 @@ private slots:
     void opensInPracticeModeWhenLeftInIt()
     {
         test::WindowFixture fixture;
+        const int last = 2;
         {
             MainWindow w(practiceEnvironment(fixture));
             w.SetPracticeMode(true);
+            QVERIFY(w.practicePanel->drillCount() > last);
+            w.practicePanel->showDrill(w.practicePanel->drillAt(last));
         }
         MainWindow again(practiceEnvironment(fixture));
         QVERIFY(again.practiceMode());
         QVERIFY(again.practicePanel->isVisibleTo(&again));
         QVERIFY(!again.Picture1->isVisibleTo(&again));
+        // With the drill last shown.
+        QCOMPARE(again.practicePanel->currentDrill(), again.practicePanel->drillAt(last));
     }
 
     // The edition chosen during practice shows when practice ends.

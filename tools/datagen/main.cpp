@@ -4,6 +4,7 @@
 //   zuwubi-datagen --npm tools/datagen/npm/node_modules --out build
 #include "DatagenInputs.h"
 #include "glyphs/GlyphData.h"
+#include "tables/PhraseData.h"
 #include "tables/CharacterTables.h"
 
 #include "data/DataFiles.h"
@@ -51,6 +52,8 @@ int main(int argc, char **argv)
     try {
         CharacterSet set = buildCharacterTables(inputs);
         std::printf("tables: %lld ms\n", timer.elapsed());
+        buildPhraseFile(inputs, set);
+        std::printf("phrase table: %lld ms\n", timer.elapsed());
         buildGlyphData(inputs, set);
         std::printf("glyph data: %lld ms\n", timer.elapsed());
 

@@ -62,7 +62,7 @@ int knownPieces(const QString &text)
         {"廴", 1}, {"礻", 2}, {"衤", 2}, {"钅", 2}, {"犭", 1}, {"扌", 1}, {"纟", 2}, {"亻", 1}, {"艹", 1},
         {"卄", 1}, {"龶", 1}, {"⺊", 1}, {"𠂉", 1}, {"⺈", 1}, {"勹", 1}, {"爫", 4}, {"⺮", 4},
         {"龸", 3}, {"癶", 3}, {"疒", 2}, {"䒑", -1}, {"⺧", 2}, {"龵", 1}, {"覀", 1}, {"𠂇", 1}, {"ナ", 1},
-        {"⺗", 4}, {"罒", 1}, {"氺", 3}, {"⻗", 4}, {"龰", -1}, {"主", 2}, {"𩵋", 1}, {"𠂆", 1}, {"⺁", 1},
+        {"⺗", 4}, {"罒", 1}, {"氺", -1}, {"⻗", 4}, {"龰", -1}, {"主", 2}, {"𩵋", 1}, {"𠂆", 1}, {"⺁", 1},
         {"⺕", 1}, {"⺋", 1}, {"𧰨", 2}, {"⺶", 2}, {"镸", 1}, {"冎", 2}, {"コ", 1}, {"〣", 3}, {"方", -1}};
     return pieces.value(text, 0);
 }
@@ -101,7 +101,10 @@ const FormTable &formTable(const QString &glyphDir)
                     f.post = parsed.post;
                     f.letters = parsed.letters;
                     f.last = parsed.last;
-                    if (&p == &rf.patterns.first())
+                    // Every way of writing the form with as many strokes, in
+                    // the same order (an enclosing 西's closing stroke last, as
+                    // on its own), compares with its own glyph.
+                    if (!shape.isEmpty() && parsed.classes() == parsePattern(rf.patterns.first()).classes())
                         f.shape = shape;
                     if (!parsed.compoundOnly)
                         t.byFirstClass[f.pre[0]] << int(t.forms.size());
@@ -135,6 +138,7 @@ const FormTable &formTable(const QString &glyphDir)
 struct Placed {
     const Form *form = nullptr;
     QList<int> positions; // positions in the writing-order sequence
+    bool inCompound = false; // placed as a part of a compound (兆's 儿 around 氺)
 };
 
 using Split = QList<Placed>;
@@ -147,7 +151,9 @@ struct Context {
     GlyphGeometry geometry; // indexed by hanzi-writer stroke
     const FormTable *table = nullptr;
     int maxRoots = 0;
-    bool keysFree = false; // the fallback: any keys, the fewest roots
+    int passedOverDot = -1; // the position of a final 戈's dot, read before its 丿
+    bool keysFree = false; // the fallback: the code's first keysKept keys, any others
+    int keysKept = 0;
     QList<Split> found;
     QSet<QPair<quint64, int>> dead;
 };
@@ -217,7 +223,7 @@ bool search(Context &c, quint64 mask, Split &split)
         return false;
     if (c.dead.contains({mask, depth}))
         return false;
-    if (c.found.size() > (c.keysFree ? 0 : 400))
+    if (c.found.size() > 400)
         return false;
 
     int i = 0;
@@ -225,7 +231,7 @@ bool search(Context &c, quint64 mask, Split &split)
         ++i;
     auto keyFits = [&](const Form &f, int d) {
         if (c.keysFree)
-            return true;
+            return d >= c.keysKept || d >= 3 || f.entry->key == c.code[d];
         if (d < 3)
             return f.entry->key == c.code[d];
         return d != c.maxRoots - 1 || f.entry->key == c.code[3];
@@ -261,7 +267,7 @@ bool search(Context &c, quint64 mask, Split &split)
                     pos << i + k;
                     m |= 1ull << (i + k);
                 }
-                split << Placed{&c.table->forms[formIndex], pos};
+                split << Placed{&c.table->forms[formIndex], pos, true};
             }
             any |= search(c, m, split);
             split.resize(depth);
@@ -325,7 +331,9 @@ Shape estimateShape(const Context &c, const Split &split)
     for (const QList<int> &r : roots)
         all += r;
     for (int i = 0; i < k; ++i) {
-        if (isFlowRoot(split[i]))
+        // 辶 or 廴 around the roots before it; one beside it (谜's 讠) makes
+        // the character left-right.
+        if (isFlowRoot(split[i]) && (i == 0 || g.box(roots[0]).center().x() > g.box(roots[i]).left()))
             return Shape::Other;
         if (!split[i].form->post.isEmpty() && g.box(roots[i]).adjusted(-30, -30, 30, 30).contains(g.box(all)))
             return Shape::Other;
@@ -361,6 +369,9 @@ Shape estimateShape(const Context &c, const Split &split)
         const double narrower = std::max(std::min(a1 - a0, b1 - b0), 1.0);
         return std::max(common, 0.0) / narrower;
     };
+    // Side by side at some cut in reading order wins over one above the other
+    // at another (舢: 丿 above 舟, but 丿 舟 beside 山).
+    std::optional<Shape> found;
     for (int p = 1; p < k; ++p) {
         QList<int> first, second;
         for (int i = 0; i < k; ++i)
@@ -371,10 +382,10 @@ Shape estimateShape(const Context &c, const Split &split)
         // y grows upwards: top() is a box's lowest point, bottom() its highest.
         if (a.center().x() < b.center().x() && overlap(a.left(), a.right(), b.left(), b.right()) < 0.4)
             return Shape::LeftRight;
-        if (a.center().y() > b.center().y() && overlap(a.top(), a.bottom(), b.top(), b.bottom()) < 0.4)
-            return Shape::TopBottom;
+        if (!found && a.center().y() > b.center().y() && overlap(a.top(), a.bottom(), b.top(), b.bottom()) < 0.4)
+            found = Shape::TopBottom;
     }
-    return Shape::Other;
+    return found.value_or(Shape::Other);
 }
 
 // How much a root's likeness to its form's own glyph counts: a poor likeness
@@ -398,7 +409,7 @@ double formShapeCost(const Context &c, const Placed &p)
     const QString &t = p.form->text;
     // A form without a glyph of its own counts as a fair likeness.
     double cost = kShapeWeight * kUnknownLikeness;
-    if (!p.form->shape.isEmpty() && p.form->post.isEmpty() && p.form->parts.isEmpty()) {
+    if (!p.form->shape.isEmpty() && p.form->parts.isEmpty()) {
         QList<QList<QPointF>> mine;
         for (int pos : p.positions)
             mine << g.medians[c.strokeAt[pos]];
@@ -440,6 +451,43 @@ double formShapeCost(const Context &c, const Placed &p)
     if (t == QStringLiteral("十") && horizontals.size() == 1 && others.size() == 1
         && g.contact[others[0]][horizontals[0]] != Contact::Cross)
         return cost + kWrongShapeCost;
+    // The strokes in writing order as the glyph draws them.
+    QList<int> st;
+    for (int pos : p.positions)
+        st << c.strokeAt[pos];
+    // 用's middle vertical starts at the top of its frame; one that runs on
+    // through the frame's top is 甫's long 丨 (甫 = 一 月 丨 丶).
+    if (t == QStringLiteral("用") && st.size() == 5 && g.contact[st[4]][st[1]] == Contact::Cross)
+        return cost + kWrongShapeCost;
+    // 七's hook crosses its 一; one that only meets the 一 at its end is 匚
+    // (牙 降: 匚 丨 丿).
+    if (t == QStringLiteral("七") && st.size() == 2 && g.contact[st[0]][st[1]] != Contact::Cross)
+        return cost + kWrongShapeCost;
+    // 弋's dot sits above its 一, at the top right; 氐's dot below is a root of
+    // its own (低 = 亻 𠂆 七 丶).
+    if (t == QStringLiteral("弋") && st.size() == 3
+        && g.boxes[st[2]].center().y() < g.boxes[st[0]].center().y())
+        return cost + kWrongShapeCost;
+    // 夂's 丿 is short, its 乛 hangs from the 丿's upper part; a long 丿 beside
+    // a 乛 is 发's 丿 before 又 (拨 = 扌 乙 丿 又 丶).
+    if (t == QStringLiteral("夂") && st.size() == 3 && g.length(st[0]) > 0.9 * g.length(st[1]))
+        return cost + kWrongShapeCost;
+    // 卜's dot leans on the middle of its vertical; a dot at the very top of a
+    // long vertical is 甫's, beside 一 月 丨 (博 = 十 一 月 丨 丶 寸).
+    if (t == QStringLiteral("卜") && st.size() == 2) {
+        const QRectF v = g.boxes[st[0]];
+        if (v.bottom() - g.boxes[st[1]].center().y() < 0.25 * v.height())
+            return cost + kWrongShapeCost;
+    }
+    // 皿's bottom stroke reaches out beyond its frame; 罒's closes the frame
+    // (德 听's 罒 under 十).
+    if ((t == QStringLiteral("皿") || t == QStringLiteral("罒")) && st.size() == 5) {
+        const bool wide = g.boxes[st[4]].width() > 1.15 * g.box(st.mid(0, 4)).width();
+        return cost + (wide == (t == QStringLiteral("皿")) ? 0 : 1);
+    }
+    // 五 is one piece; a 一 apart from the 口 under it is 一 and 口 (咸 in 减).
+    if (t == QStringLiteral("五") && st.size() == 4 && g.pieces(st) > 1)
+        return cost + kWrongShapeCost;
     return cost;
 }
 
@@ -455,7 +503,7 @@ constexpr double kStrokeKindCost = 5;
 // What a shape estimate costs that disagrees with the identification code: more
 // than a root more, so that 作 (left-right, wthf) is 亻 𠂉 丨 二 and not 亻 𠂉 上,
 // which would make it top-bottom.
-constexpr double kShapeMismatchCost = 3;
+constexpr double kShapeMismatchCost = 6;
 
 // What a split costs that gives a stroke to one root while it makes the shape
 // of another: more than a crossing and a step of 取大优先.
@@ -523,6 +571,64 @@ double strayStrokeCost(const Context &c, const Split &split, const QList<QList<i
     return cost;
 }
 
+// A root comes from one component: its pieces are not kept apart by a stroke
+// of another root (雅: 牙's 丿 and 隹's 亻 are no 彳, 牙's 亅 lies between
+// them). Enclosing forms hold other roots by design and compounds (兆) name
+// their parts.
+double componentCost(const Context &c, const Split &split, const QList<QList<int>> &roots)
+{
+    const GlyphGeometry &g = c.geometry;
+    double cost = 0;
+    for (int a = 0; a < split.size(); ++a) {
+        const QList<int> &r = roots[a];
+        // Forms of three pieces and more, or of any number, stand around what
+        // they hold (率's four dots around 幺, 小's dots around its 丨).
+        const int formPieces = split[a].form->pieces;
+        if (r.size() < 2 || split[a].inCompound || !split[a].form->post.isEmpty() || formPieces >= 3
+            || formPieces < 0 || g.pieces(r) < 2)
+            continue;
+        // The pieces: strokes grouped by contact.
+        QList<QList<int>> pieces;
+        for (int s : r) {
+            QList<int> joined{s};
+            for (int i = int(pieces.size()) - 1; i >= 0; --i) {
+                bool touches = false;
+                for (int t : pieces[i])
+                    touches |= g.contact[s][t] != Contact::Apart;
+                if (touches)
+                    joined += pieces.takeAt(i);
+            }
+            pieces << joined;
+        }
+        bool kept = false;
+        for (int i = 0; i < pieces.size() && !kept; ++i)
+            for (int j = i + 1; j < pieces.size() && !kept; ++j) {
+                // The shortest bridge between the two pieces' median points.
+                QLineF bridge;
+                double best = 1e9;
+                for (int s : pieces[i])
+                    for (int t : pieces[j])
+                        for (const QPointF &p : g.medians[s])
+                            for (const QPointF &q : g.medians[t])
+                                if (const double d = QLineF(p, q).length(); d < best) {
+                                    best = d;
+                                    bridge = QLineF(p, q);
+                                }
+                for (int b = 0; b < split.size() && !kept; ++b) {
+                    if (b == a)
+                        continue;
+                    for (int s : roots[b])
+                        for (qsizetype k = 1; k < g.medians[s].size() && !kept; ++k)
+                            kept = bridge.intersects(QLineF(g.medians[s][k - 1], g.medians[s][k]), nullptr)
+                                   == QLineF::BoundedIntersection;
+                }
+            }
+        if (kept)
+            cost += kWrongShapeCost / 2;
+    }
+    return cost;
+}
+
 struct Scored {
     double score = 0;
     QString note;
@@ -554,7 +660,11 @@ Scored scoreSplit(const Context &c, const Split &split)
             if (g.contactBetween(roots[a], roots[b]) == Contact::Cross)
                 s.score += 2;
     }
-    s.score += strayStrokeCost(c, split, roots);
+    s.score += strayStrokeCost(c, split, roots) + componentCost(c, split, roots);
+    // The passed-over dot of a final 戈 is a root of its own (减: 乙 丶 丿, no 乚).
+    for (const Placed &p : split)
+        if (p.positions.size() > 1 && p.positions.contains(c.passedOverDot))
+            s.score += kWrongShapeCost;
     if (split.size() >= 2 && split.size() <= 3) {
         const int said = positionOfKey(c.code.back());
         const Shape est = estimateShape(c, split);
@@ -768,6 +878,7 @@ Decomposition Decomposer::decompose(const QString &ch) const
         std::swap(c.classes[n - 1], c.classes[n - 2]);
         std::swap(c.letters[n - 1], c.letters[n - 2]);
         std::swap(c.strokeAt[n - 1], c.strokeAt[n - 2]);
+        c.passedOverDot = n - 2;
     }
 
     if (auto whole = wholeCharacter(ch, c)) {
@@ -791,10 +902,42 @@ Decomposition Decomposer::decompose(const QString &ch) const
         else
             c.classes = cnchar;
     }
+    // Where every split found so far needs a root without its shape, the
+    // splits of two roots more are searched as well: 减 is 冫 厂 一 口 乙 丶 丿,
+    // not 冫 厂 五 乚 丿.
+    if (fewest > 0 && fewest + 2 <= n && c.code.size() == 4) {
+        bool allWrong = true;
+        for (const Split &s : c.found) {
+            bool wrong = false;
+            for (const Placed &p : s)
+                wrong |= formShapeCost(c, p) >= kWrongShapeCost
+                         || (p.positions.size() > 1 && p.positions.contains(c.passedOverDot));
+            allWrong &= wrong;
+        }
+        if (allWrong) {
+            c.maxRoots = fewest + 2;
+            c.dead.clear();
+            Split split;
+            search(c, 0, split);
+        }
+    }
     const bool fallback = c.found.isEmpty();
     if (fallback) {
+        // The dictionary's code and the splitting rules disagree (夔 蔻 靥):
+        // the split the rules choose that keeps as many of the code's first
+        // keys as can be kept, of the fewest roots and of one or two more,
+        // flagged as a code exception.
         c.keysFree = true;
-        for (int k = 1; k <= n && c.found.isEmpty(); ++k) {
+        for (c.keysKept = 3; c.keysKept >= 0 && c.found.isEmpty(); --c.keysKept)
+            for (int k = 1; k <= n && c.found.isEmpty(); ++k) {
+                c.maxRoots = k;
+                c.dead.clear();
+                Split split;
+                search(c, 0, split);
+            }
+        ++c.keysKept;
+        fewest = c.found.isEmpty() ? 0 : int(c.found.first().size());
+        for (int k = fewest + 1; fewest > 0 && k <= std::min(n, fewest + 2); ++k) {
             c.maxRoots = k;
             c.dead.clear();
             Split split;
@@ -812,8 +955,7 @@ Decomposition Decomposer::decompose(const QString &ch) const
     double bestBase = 0;
     for (const Split &s : c.found) {
         Scored sc = scoreSplit(c, s);
-        if (!fallback)
-            sc.score += kExtraRootCost * (s.size() - fewest);
+        sc.score += kExtraRootCost * (s.size() - fewest);
         bestBase = scored.isEmpty() ? sc.score : std::min(bestBase, sc.score);
         scored << sc;
     }
@@ -853,7 +995,8 @@ Decomposition Decomposer::decompose(const QString &ch) const
         d.code += identificationKey(zone, Shape(shape));
     }
     QStringList notes{sourceNote,
-                      fallback ? QStringLiteral("no split gives the code; the fewest roots shown") : bestScore.note};
+                      fallback ? QStringLiteral("code exception: no split gives the dictionary's code; the split by the rules shown")
+                               : bestScore.note};
     notes.removeAll(QString());
     d.flag = notes.join(QStringLiteral("; "));
     return d;

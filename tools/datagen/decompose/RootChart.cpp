@@ -39,18 +39,18 @@ const QList<ChartRow> &chartRows()
         {'l', {"田=hnghg", "甲!=hnggh", "囗=hn*g", "四!=hntng/hnytg?/hnhytg", "皿!=hnhhg 罒=hnhhg",
                "车!=gngh/gnhg", "力!=nt>n:rs/tn?>n:sr"}},
         {'m', {"山=hnh:fbf", "由!=hnghg/hnhgg", "贝!=hnty", "冂=hn", "几!=tn:so", "冎=hnnyn"}},
-        {'n', {"已=ngn 己=ngn 巳=ngn", "乙=n", "尸!=ngt/nhgt?", "心!=ynyy/yny*y", "忄=yyh/yhy?", "⺗=hyyy", "羽!=nygnyg",
-               "コ=ng", "乚=ny>n?"}},
+        {'n', {"已=ngn 己=ngn 巳=ngn", "乙=n", "尸!=ngt:cjs/nhgt?", "心!=ynyy/yny*y", "忄=yyh/yhy?", "⺗=hyyy", "羽!=nygnyg",
+               "コ=ng", "乚=ny?>n"}},
         {'o', {"火=ytty", "灬=yyyy", "米!=ytghty", "业=hhyt/hhty/thty?"}},
         {'p', {"之=yny:kel", "宀=yyn", "冖=yn", "辶=yny:kal", "廴=ny:al", "礻=ynh", "衤=ynht"}},
-        {'q', {"金=tygghytg", "钅=tgggn", "勹=tn:sr/nt?", "⺈=tn:se", "𩵋=tnhnghg", "犭=tn:st", "乂=ty", "儿!=tn:su/thn?",
+        {'q', {"金=tygghytg", "钅=tgggn", "勹=tn:sr/nt?:rs", "⺈=tn:se", "𩵋=tnhnghg", "犭=tn:st", "乂=ty", "儿!=tn:su/thn?",
                "夕!=tny/tnyy?", "𠂆=tn:sh"}},
         {'r', {"白=thngg", "手!=tggh", "扌=ghg", "龵=tggt", "斤!=ttgh ⺁=tt 丘=thgh", "⺧=tgg"}},
-        {'s', {"木=ghty", "丁!=gh/g*h", "西!=ghntng", "覀=ghnhhg"}},
-        {'t', {"禾=tghty/gghty?", "竹!=tghtgh", "⺮=tgytgy", "丿=t", "彳=tth", "攵=tgty", "夂=tny", "𠂉=tg"}},
+        {'s', {"木=ghty", "丁!=gh/g*h", "西!=ghntng/ghntn*g", "覀=ghnhhg"}},
+        {'t', {"禾=tghty/gghty?", "竹!=tghtgh", "⺮=tgytgy", "丿=t", "彳=tth", "攵=tgty", "夂=tny/tn*y", "𠂉=tg"}},
         {'u', {"立=ygytg/ygyt", "辛!=ygytggh/ygytggt", "六!=ygty", "门!=yhn", "疒=ygtyg", "冫=yg/yy/ty?",
                "丷=yt/ty?", "䒑=ytg", "丬=ygh/hgg"}},
-        {'v', {"女=ntg", "刀!=nt>n/n*t?>n", "九!=tn>n:so", "臼!=thgngg", "彐!=ngg/gngg?", "巛!=nnn"}},
+        {'v', {"女=ntg", "刀!=nt>n:rs/n*t?>n", "九!=tn>n:so", "臼!=thgngg", "彐!=ngg/gngg?", "巛!=nnn"}},
         {'w', {"人=ty", "亻=th", "八!=ty/yy?", "癶=nytty", "祭=tnyyny"}},
         {'x', {"纟=nng", "幺!=nny", "弓!=ngn", "匕!=tn/gn/nt?", "⺟=nn 龙=nty>n:usk"}},
         {'y', {"言=yggghng", "讠=yn", "文!=ygty", "方!=ygnt>n", "广!=ygt", "亠=yg 亠=yghng", "丶=y ㇏=y",
@@ -104,8 +104,9 @@ const QList<RootCompound> &rootCompounds()
         {"非", "hggghggg", {{"三", {1, 2, 3}}, {"刂", {0, 4}}, {"三", {5, 6, 7}}}},
         // 乘: 禾 around 北, whose two halves are 丬 and 匕.
         {"乘", "tghhggtnty", {{"禾", {0, 1, 2, 8, 9}}, {"丬", {3, 4, 5}}, {"匕", {6, 7}}}},
-        // 兆: the four side strokes, then 儿 of the middle hook and the right 丿.
-        {"兆", "tygnty", {{"氺", {0, 1, 2, 5}}, {"儿", {3, 4}}}},
+        // 兆: 氺 of the four short strokes, then 儿 of the long left 丿 and
+        // the hook on the right.
+        {"兆", "tygnty", {{"氺", {1, 2, 4, 5}}, {"儿", {0, 3}}}},
         // 母: its frame, the middle stroke, then the two dots as one root.
         {"母", "nnygy", {{"⺟", {0, 1}}, {"一", {3}}, {"冫", {2, 4}}}},
         // 毋: its frame, then the crossing 丿 and 一 read as 𠂇.
@@ -120,6 +121,9 @@ const QList<RootCompound> &rootCompounds()
         {"𠂤", "hngng", {{"コ", {1, 2}}, {"丨", {0}}, {"コ", {3, 4}}}},
         // 象: its middle box is read as 日 with the top stroke of 豕.
         {"象", "tnhngtnttty", {{"⺈", {0, 1}}, {"日", {2, 3, 4}}, {"𧰨", {5, 6, 7, 8, 9, 10}}}},
+        // 燮's top, 言 between two 火, is written middle first but read left
+        // to right: 火 言 火 (燮 躞).
+        {"燮", "yggghngyttyytty", {{"火", {7, 8, 9, 10}}, {"言", {0, 1, 2, 3, 4, 5, 6}}, {"火", {11, 12, 13, 14}}}},
         // 幽: the two 幺 inside 山 come first.
         {"幽", "hnnynnynh", {{"幺", {1, 2, 3}}, {"幺", {4, 5, 6}}, {"山", {0, 7, 8}}}},
         // 燕: 廿, the left of 北, 口, the right of 北, 灬.

@@ -84,6 +84,11 @@ StrokeOrders loadStrokeOrders(const QString &scriptPath)
     // 13 strokes (析 8, 白 5), where its own 白 and 晰 have it.
     if (orders.letters.value(QStringLiteral("皙")) == QLatin1String("jfskssjffcjj"))
         orders.letters.insert(QStringLiteral("皙"), QStringLiteral("jfskssjfsfcjj"));
+    // 德 records the vertical of its 十 as a 丿 (s); the glyph draws it upright
+    // and every other character with 十 on top of 罒 (听's 十, 直) writes 丨.
+    // As a 丿 no split of the character gives its code (彳 十 罒 一 心).
+    if (orders.letters.value(QStringLiteral("德")) == QLatin1String("ssfjsfcffjjdykk"))
+        orders.letters.insert(QStringLiteral("德"), QStringLiteral("ssfjffcffjjdykk"));
     for (const auto &[ch, kinds] : kComponentStrokes)
         if (!orders.letters.contains(QString::fromUtf16(ch)))
             orders.letters.insert(QString::fromUtf16(ch), QString::fromLatin1(kinds));

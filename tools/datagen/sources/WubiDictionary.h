@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "data/PhraseTable.h"
+
+#include <vector>
+
 namespace zu::datagen {
 
 struct WubiDictionary {
@@ -20,7 +24,16 @@ struct WubiDictionary {
     QStringList simpleCodes(const QString &ch) const;
 };
 
-// Reads the dictionary at path. Throws std::runtime_error when the file cannot
+// Every entry of the dictionary (characters and phrases) in its order, with the
+// line it is on and its weight (0 when the line gives none); commented lines and
+// codes beginning with z are left out.
+struct WubiEntries {
+    std::vector<PhraseEntry> entries;
+    int malformedLines = 0;
+};
+WubiEntries loadWubiEntries(const QString &path);
+
+// The single characters' codes from the dictionary at path. Throws std::runtime_error when the file cannot
 // be read.
 WubiDictionary loadWubiDictionary(const QString &path);
 

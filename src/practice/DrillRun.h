@@ -7,11 +7,11 @@
 
 namespace zu::practice {
 
-class DrillSession {
+class DrillRun {
 public:
     // store may be null (nothing is kept). The sitting is stored with its
     // first answer.
-    DrillSession(const QString &drill, ProgressStore *store, const QStringList &items, quint32 seed);
+    DrillRun(const QString &drill, ProgressStore *store, const QStringList &items, quint32 seed);
 
     // The item to ask; empty when the drill has none.
     QString current() { return m_scheduler.next(); }
@@ -25,6 +25,8 @@ public:
     QString drill() const { return m_drill; }
     // False once a write failed; answers then live in memory only.
     bool stored() const { return m_stored; }
+    // Once, after writing to the file has failed: what to tell the learner.
+    QString takeTrouble();
 
 private:
     QString m_drill;
@@ -32,6 +34,7 @@ private:
     Scheduler m_scheduler;
     Sitting m_sitting;
     bool m_stored = true;
+    bool m_troubleTold = false;
 };
 
 } // namespace zu::practice

@@ -1,8 +1,8 @@
-#include "practice/DrillSession.h"
+#include "practice/DrillRun.h"
 
 namespace zu::practice {
 
-DrillSession::DrillSession(const QString &drill, ProgressStore *store, const QStringList &items, quint32 seed)
+DrillRun::DrillRun(const QString &drill, ProgressStore *store, const QStringList &items, quint32 seed)
     : m_drill(drill),
       m_store(store),
       m_scheduler(items, store ? store->items(drill) : QHash<QString, ItemProgress>(),
@@ -12,7 +12,7 @@ DrillSession::DrillSession(const QString &drill, ProgressStore *store, const QSt
     m_sitting.start = QDateTime::currentDateTimeUtc();
 }
 
-ItemProgress DrillSession::answer(bool right, qint64 thinkingMs, int keys, int backspaces)
+ItemProgress DrillRun::answer(bool right, qint64 thinkingMs, int keys, int backspaces)
 {
     const QString item = m_scheduler.next();
     if (item.isEmpty())
@@ -27,6 +27,17 @@ ItemProgress DrillSession::answer(bool right, qint64 thinkingMs, int keys, int b
     if (m_store && m_stored)
         m_stored = m_store->recordAnswer(m_drill, item, state, m_sitting);
     return state;
+}
+
+QString DrillRun::takeTrouble()
+{
+    // A store in memory said its trouble when it was opened.
+    if (m_troubleTold || !m_store || m_store->inMemory())
+        return {};
+    const QString problem = m_store->problem();
+    if (!problem.isEmpty())
+        m_troubleTold = true;
+    return problem;
 }
 
 } // namespace zu::practice

@@ -1,0 +1,41 @@
+#pragma once
+// Phrase codes: what the dictionary gives a phrase and what the Wubi phrase
+// rules make of its characters' full codes, for `zuwubi --code`.
+#include "data/PhraseTable.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace zu {
+
+// The code the phrase rules give, from the full codes of the phrase's
+// characters in order:
+//   2 characters: the first two letters of each          (中国 kh + lg = khlg)
+//   3 characters: the first letter of the first two and the first two of the third
+//   4 or more:    the first letter of the first three and of the last
+// Empty for fewer than two characters or when a needed letter is missing (a
+// character without a code).
+QString PhraseRuleCode(const QStringList &fullCodes);
+
+struct CodeAnswer {
+    QString text;       // lines for the terminal, each ending in '\n'
+    bool found = false; // a code could be given (the rule's, or for one character the dictionary's)
+};
+
+// The answer for one phrase:
+//   中国人民
+//     词库：klwn
+//     规则：klwn
+// "词库" lists the dictionary's codes for the whole text ("无" when it has
+// none); "规则" is the rule code, or "无" naming the characters without a code.
+// A single character gets its dictionary codes only.
+CodeAnswer AnswerCodeQuery(const PhraseTable &table, const QString &phrase);
+
+// `zuwubi --code TEXT`: answers each phrase of text (phrases separated by
+// white space) from the phrase table in appDir and prints to standard output.
+// Exit status as for --query: 0 when every phrase got a code, 1 when one did
+// not, 2 when there is no phrase, 3 when the phrase table is missing or
+// damaged.
+int RunCodeCommand(const QString &text, const QString &appDir);
+
+} // namespace zu

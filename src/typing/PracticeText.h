@@ -1,0 +1,58 @@
+#pragma once
+// Texts to type along: loading one (pasted, or a UTF-8 or GBK file), keeping
+// only the characters the program knows in depth, generating one when none is
+// given, and the hint for the next word.
+#include "data/PhraseTable.h"
+
+#include <QBitArray>
+#include <QString>
+
+namespace zu {
+
+// The 6,764 characters as a set, from the phrase table's list of them.
+class KnownCharacters {
+public:
+    explicit KnownCharacters(const QString &characters);
+    bool contains(QChar c) const { return m_bits.testBit(c.unicode()); }
+
+private:
+    QBitArray m_bits{0x10000};
+};
+
+struct PracticeText {
+    QString text;      // the known characters only, in order
+    int skipped = 0;   // other characters left out (white space is not counted)
+    QString encoding;  // "UTF-8" or "GBK" for a file
+    QString error;     // why nothing was loaded; empty on success
+};
+
+// Keeps the known characters of raw text.
+PracticeText FilterPracticeText(const QString &raw, const KnownCharacters &known);
+
+// The text of a file's bytes: UTF-8 (with or without a byte-order mark) when
+// they are valid UTF-8, else GBK when they are valid GBK; bytes that are
+// neither, or hold a zero byte, give an error and no text.
+PracticeText DecodePracticeText(const QByteArray &bytes, const KnownCharacters &known);
+
+// Reads and decodes a file; files over kMaxPracticeFileBytes are refused.
+constexpr qint64 kMaxPracticeFileBytes = 64 * 1024 * 1024;
+PracticeText LoadPracticeFile(const QString &path, const KnownCharacters &known);
+
+// A practice text of about `length` characters, words drawn (deterministically
+// from seed) from the dictionary's most common phrases of two to four known
+// characters and from the most frequent characters.
+QString GeneratePracticeText(const PhraseTable &table, int length, quint32 seed);
+
+// The hint for the word at position `at` of text: the longest dictionary phrase
+// that starts there, with its dictionary code, else the character with its
+// shortest code. place is the word's 1-based place among the candidates of
+// that code (the digit that picks it; 1 means Space).
+struct WordHint {
+    QString word;
+    QString code;
+    int place = 0;
+    bool isEmpty() const { return word.isEmpty(); }
+};
+WordHint HintAt(const PhraseTable &table, const QString &text, int at);
+
+} // namespace zu

@@ -1,0 +1,130 @@
+// Loading practice texts (UTF-8, GBK, neither, characters outside the known
+// set), the generated text, and the next-word hint.
+#include "SmallTable.h"
+#include "data/Gbk.h"
+#include "typing/PracticeText.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace zu;
+
+namespace {
+const KnownCharacters &known()
+{
+    static const KnownCharacters k(QStringLiteral("中国人民我们天"));
+    return k;
+}
+} // namespace
+
+class PracticeTextTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void decode_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("skipped");
+        QTest::addColumn<QString>("encoding");
+        QTest::addColumn<bool>("error");
+        const QString sample = QStringLiteral("中国人民，我们。\n天 A乾");
+        QTest::newRow("utf-8") << sample.toUtf8() << "中国人民我们天" << 4 << "UTF-8" << false;
+        QTest::newRow("utf-8 with mark") << QByteArray("\xEF\xBB\xBF") + sample.toUtf8() << "中国人民我们天" << 4
+                                         << "UTF-8" << false;
+        QTest::newRow("gbk") << gbk::encode(sample) << "中国人民我们天" << 4 << "GBK" << false;
+        QTest::newRow("outside the bmp counts once") << QStringLiteral("中𨈈国").toUtf8() << "中国" << 1 << "UTF-8"
+                                                     << false;
+        QTest::newRow("ascii only") << QByteArray("hello world") << "" << 10 << "UTF-8" << false;
+        QTest::newRow("neither") << QByteArray("\xD6\xD0\xFF\xFE\x80\x81") << "" << 0 << "" << true;
+        QTest::newRow("gbk cut short") << gbk::encode(QStringLiteral("中国")).chopped(1) << "" << 0 << "" << true;
+        QTest::newRow("zero byte") << QByteArray("\xE4\xB8\xAD\0\x41", 5) << "" << 0 << "" << true;
+        QTest::newRow("empty") << QByteArray() << "" << 0 << "UTF-8" << false;
+    }
+    void decode()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QFETCH(int, skipped);
+        QFETCH(QString, encoding);
+        QFETCH(bool, error);
+        const PracticeText t = DecodePracticeText(bytes, known());
+        QCOMPARE(t.text, text);
+        QCOMPARE(t.skipped, skipped);
+        QCOMPARE(t.encoding, encoding);
+        QCOMPARE(!t.error.isEmpty(), error);
+    }
+
+    void fileErrors()
+    {
+        QVERIFY(!LoadPracticeFile(QStringLiteral("/nonexistent/file.txt"), known()).error.isEmpty());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("gbk.txt"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(gbk::encode(QStringLiteral("我们中国人")));
+        f.close();
+        const PracticeText t = LoadPracticeFile(path, known());
+        QCOMPARE(t.text, QStringLiteral("我们中国人"));
+        QCOMPARE(t.encoding, QStringLiteral("GBK"));
+    }
+
+    void generatedText()
+    {
+        const PhraseTable table = SmallPhraseTable();
+        const QString a = GeneratePracticeText(table, 60, 7);
+        QVERIFY(a.size() >= 60);
+        QCOMPARE(GeneratePracticeText(table, 60, 7), a);
+        QVERIFY(GeneratePracticeText(table, 60, 8) != a);
+        const KnownCharacters all(table.commonCharacters());
+        for (QChar c : a)
+            QVERIFY(all.contains(c));
+        QVERIFY(a.contains(QStringLiteral("中国")) || a.contains(QStringLiteral("我们"))
+                || a.contains(QStringLiteral("人民")));
+    }
+
+    void hint_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("place");
+        QTest::newRow("phrase") << "中国人" << 0 << "中国" << "khlg" << 1;
+        QTest::newRow("second phrase") << "中国人民" << 2 << "人民" << "wwna" << 1;
+        QTest::newRow("character, shortest code") << "国中" << 1 << "中" << "k" << 1;
+        QTest::newRow("simple code") << "天下" << 0 << "天" << "gd" << 1;
+        QTest::newRow("no code") << "乾" << 0 << "乾" << "" << 0;
+        QTest::newRow("past the end") << "中" << 1 << "" << "" << 0;
+    }
+    void hint()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, at);
+        QFETCH(QString, word);
+        QFETCH(QString, code);
+        QFETCH(int, place);
+        const WordHint h = HintAt(SmallPhraseTable(), text, at);
+        QCOMPARE(h.word, word);
+        QCOMPARE(h.code, code);
+        QCOMPARE(h.place, place);
+    }
+
+    // A text of several megabytes is read and filtered in well under a second;
+    // the figure is printed for the README, the check only that all of it came.
+    void largeText()
+    {
+        QByteArray big;
+        const QByteArray line = QStringLiteral("中国人民，我们天天。\n").toUtf8();
+        while (big.size() < 8 * 1024 * 1024)
+            big += line;
+        QElapsedTimer clock;
+        clock.start();
+        const PracticeText t = DecodePracticeText(big, known());
+        qInfo() << "8 MB decoded and filtered in" << clock.elapsed() << "ms";
+        QCOMPARE(t.text.size(), qsizetype(big.size() / line.size()) * 8);
+    }
+};
+
+QTEST_GUILESS_MAIN(PracticeTextTest)
+#include "tst_practicetext.moc"
