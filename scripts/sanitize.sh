@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the project a second time with AddressSanitizer and UBSan
 # (-DZU_SANITIZE=ON, RelWithDebInfo) in build-asan and runs the tests of the
-# data, analysis, glyph, finder and practice areas there, window tests aside.
+# data, analysis, glyph, finder, practice and typing (type-along) areas there,
+# window tests aside.
 # Any sanitizer report fails the test it comes from.
 #
 #   scripts/sanitize.sh [ctest arguments …]
@@ -10,7 +11,7 @@ cd "$(dirname "$0")/.."
 
 build=${SANITIZE_BUILD:-build-asan}
 jobs=${SANITIZE_JOBS:-2}
-labels='^(data|analysis|glyph|finder|practice)$'
+labels='^(data|analysis|glyph|finder|practice|typing)$'
 
 launcher=()
 command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
