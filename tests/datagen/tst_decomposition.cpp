@@ -163,6 +163,9 @@ private slots:
         QTest::newRow("律") << "律" << "彳 彐 二 丨" << "0,1,2/3,4,5/6,7/8";
         QTest::newRow("行") << "行" << "彳 二 丨" << "0,1,2/3,4/5";
         QTest::newRow("南") << "南" << "十 冂 丷 干" << "0,1/2,3/4,5/6,7,8";
+        // Also where 南 is squeezed into a character: a 丨 that runs through
+        // a 一 is no 丁.
+        QTest::newRow("献") << "献" << "十 冂 丷 犬" << "0,1/2,3/4,5/9,10,11,12";
         QTest::newRow("幸") << "幸" << "土 丷 干" << "0,1,2/3,4/5,6,7";
         // A 十 standing on a 一 of the next root is the top of 土: 者 is 土 丿 日.
         QTest::newRow("者") << "者" << "土 丿 日" << "0,1,2/3/4,5,6,7";
@@ -257,6 +260,9 @@ private slots:
         QTest::newRow("航") << "航" << "丿 舟 亠 几";
         // 是 beside 页: the 龰 whose 丿 touches, and 页's 丆 read as 厂.
         QTest::newRow("题") << "题" << "日 一 龰 厂 贝";
+        // 南 squeezed beside 讠: 丷 干 (a 丨 through a 一 is no 丁), and 丷's
+        // second dot is no 手's 丿 (stroke kinds).
+        QTest::newRow("谳") << "谳" << "讠 十 冂 丷 干 犬";
     }
 
     void allRoots()

@@ -469,6 +469,11 @@ double formShapeCost(const Context &c, const Placed &p)
     if (t == QStringLiteral("十") && horizontals.size() == 1 && others.size() == 1
         && g.contact[others[0]][horizontals[0]] != Contact::Cross)
         return cost + kWrongShapeCost;
+    // 丁's hook hangs from its 一; a vertical through a 一 is 干's below the
+    // 一 it starts at (献 谳: 南's 丷 干 squeezed, not 䒑 丁).
+    if (t == QStringLiteral("丁") && horizontals.size() == 1 && others.size() == 1
+        && g.contact[others[0]][horizontals[0]] == Contact::Cross)
+        return cost + kWrongShapeCost;
     // The strokes in writing order as the glyph draws them.
     QList<int> st;
     for (int pos : p.positions)

@@ -45,7 +45,7 @@ const QList<ChartRow> &chartRows()
         {'p', {"之=yny:kel", "宀=yyn", "冖=yn", "辶=yny:kal", "廴=ny:al", "礻=ynh", "衤=ynht"}},
         {'q', {"金=tygghytg", "钅=tgggn", "勹=tn:sr/nt?:rs", "⺈=tn:se", "𩵋=tnhnghg", "犭=tn:st", "乂=ty", "儿!=tn:su/thn?",
                "夕!=tny:sek/tnyy?", "𠂆=tn:sh"}},
-        {'r', {"白=thngg", "手!=tggh", "扌=ghg", "龵=tggt", "斤!=ttgh ⺁=tt 丘=thgh", "⺧=tgg"}},
+        {'r', {"白=thngg", "手!=tggh:sjjg", "扌=ghg", "龵=tggt", "斤!=ttgh ⺁=tt 丘=thgh", "⺧=tgg"}},
         {'s', {"木=ghty", "丁!=gh/g*h", "西!=ghntng/ghntn*g", "覀=ghnhhg"}},
         {'t', {"禾=tghty/gghty?", "竹!=tghtgh", "⺮=tgytgy", "丿=t", "彳=tth", "攵=tgty", "夂=tny/tn*y", "𠂉=tg"}},
         {'u', {"立=ygytg/ygyt", "辛!=ygytggh/ygytggt", "六!=ygty", "门!=yhn", "疒=ygtyg", "冫=yg/yy/ty?",
