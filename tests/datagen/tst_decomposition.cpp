@@ -172,6 +172,9 @@ private slots:
         QTest::newRow("猪") << "猪" << "犭 丿 土 日" << "0,1/2/3,4,5/7,8,9,10";
         // 二 is not the top of a 土 that shares its 丨 (重 inside 董).
         QTest::newRow("董") << "董" << "艹 丿 一 土" << "0,1,2/3/4/9,10,11";
+        // 垂's long 丨, written before 艹's strokes, is read with the two 一
+        // under them as 士.
+        QTest::newRow("垂") << "垂" << "丿 一 艹 士" << "0/1/3,4,5/2,6,7";
         // 土's 丨 crosses its upper 一; 乍's 丨 beside its 二 is 丨 二.
         QTest::newRow("窄") << "窄" << "宀 八 𠂉 二" << "0,1,2/3,4/5,6/8,9";
         // 立 whole before 冫 and 䒑, whether or not its dots touch.

@@ -124,6 +124,9 @@ const QList<RootCompound> &rootCompounds()
         // 燮's top, 言 between two 火, is written middle first but read left
         // to right: 火 言 火 (燮 躞).
         {"燮", "yggghngyttyytty", {{"火", {7, 8, 9, 10}}, {"言", {0, 1, 2, 3, 4, 5, 6}}, {"火", {11, 12, 13, 14}}}},
+        // 垂: the long 丨 is written before 艹's strokes but read with the two
+        // lowest 一 as 士, under 艹: 丿 一 艹 士 (垂 睡 锤 唾).
+        {"垂", "tghghhgg", {{"丿", {0}}, {"一", {1}}, {"艹", {3, 4, 5}}, {"士", {2, 6, 7}}}},
         // 幽: the two 幺 inside 山 come first.
         {"幽", "hnnynnynh", {{"幺", {1, 2, 3}}, {"幺", {4, 5, 6}}, {"山", {0, 7, 8}}}},
         // 燕: 廿, the left of 北, 口, the right of 北, 灬.
