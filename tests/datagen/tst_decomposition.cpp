@@ -156,6 +156,11 @@ private slots:
         QTest::newRow("补") << "补" << "礻 冫 卜" << "0,1,2/3,4/5,6";
         QTest::newRow("诗") << "诗" << "讠 土 寸" << "0,1/2,3,4/5,6,7";
         QTest::newRow("兼") << "兼" << "䒑 彐 业" << "0,1,2/3,4,5/6,7,8,9";
+        // 大's last stroke may be a dot apart from the 丿 (矢 squeezed) as long
+        // as it reaches out under the 一's right end; 戍's inner dot does not.
+        QTest::newRow("衡") << "衡" << "彳 𩵋 大 丨" << "0,1,2/3,4,5,6,7,8,9/10,11,12/15";
+        QTest::newRow("蜘") << "蜘" << "虫 𠂉 大 口" << "0,1,2,3,4,5/6,7/8,9,10/11,12,13";
+        QTest::newRow("蹶") << "蹶" << "口 止 厂 人" << "0,1,2/3,4,5,6/7,8/17,18";
         // 干 only where its 丨 starts at the upper 一; a 丨 through both, or
         // from the lower one, is 二 丨 (four roots: no identification code).
         // Where the 丨 starts at the 一 under 丷, that 一 is 干's (南 幸).

@@ -52,8 +52,8 @@ struct Form {
 
 // Forms whose own glyph is not in hanzi-writer-data or is drawn differently:
 // how many separate pieces they are made of; -1 for a form whose dot may touch
-// or stand apart (亠 in 京 and in 衣, 方 in 放 and in 激) and for 龰, whose 丿
-// stands apart in 是 and touches in 题.
+// or stand apart (亠 in 京 and in 衣, 方 in 放 and in 激, 大 in 天 and in 知)
+// and for 龰, whose 丿 stands apart in 是 and touches in 题.
 int knownPieces(const QString &text)
 {
     static const QHash<QString, int> pieces = {
@@ -61,7 +61,7 @@ int knownPieces(const QString &text)
         {"彡", 3}, {"忄", 2}, {"阝", 1}, {"卩", 1}, {"讠", 2}, {"亠", -1}, {"宀", 2}, {"冖", 1}, {"辶", 2},
         {"廴", 1}, {"礻", 2}, {"衤", 2}, {"钅", 2}, {"犭", 1}, {"扌", 1}, {"纟", 2}, {"亻", 1}, {"艹", 1},
         {"卄", 1}, {"龶", 1}, {"⺊", 1}, {"𠂉", 1}, {"⺈", 1}, {"勹", 1}, {"爫", 4}, {"⺮", 4},
-        {"龸", 3}, {"癶", 3}, {"疒", 2}, {"䒑", -1}, {"⺧", 2}, {"龵", 1}, {"覀", 1}, {"𠂇", 1}, {"ナ", 1},
+        {"大", -1}, {"龸", 3}, {"癶", 3}, {"疒", 2}, {"䒑", -1}, {"⺧", 2}, {"龵", 1}, {"覀", 1}, {"𠂇", 1}, {"ナ", 1},
         {"⺗", 4}, {"罒", 1}, {"氺", -1}, {"⻗", 4}, {"龰", -1}, {"主", 2}, {"𩵋", 1}, {"𠂆", 1}, {"⺁", 1},
         {"⺕", 1}, {"⺋", 1}, {"𧰨", 2}, {"⺶", 2}, {"镸", 1}, {"冎", 2}, {"コ", 1}, {"〣", 3}, {"方", -1}};
     return pieces.value(text, 0);
@@ -478,6 +478,12 @@ double formShapeCost(const Context &c, const Placed &p)
     QList<int> st;
     for (int pos : p.positions)
         st << c.strokeAt[pos];
+    // 大's last stroke reaches out under the right end of its 一, as a 捺 or,
+    // squeezed (知 蜘 衡), as a dot apart from the 丿; a dot well inside under
+    // the 一 is a root of its own (戍 in 蔑: 厂 丶 乙 丿).
+    if (t == QStringLiteral("大") && st.size() == 3
+        && g.boxes[st[2]].right() < g.boxes[st[0]].left() + 0.7 * g.boxes[st[0]].width())
+        return cost + kWrongShapeCost;
     // 用's middle vertical starts at the top of its frame; one that runs on
     // through the frame's top is 甫's long 丨 (甫 = 一 月 丨 丶).
     if (t == QStringLiteral("用") && st.size() == 5 && g.contact[st[4]][st[1]] == Contact::Cross)
