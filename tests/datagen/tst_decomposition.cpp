@@ -156,6 +156,8 @@ private slots:
         QTest::newRow("补") << "补" << "礻 冫 卜" << "0,1,2/3,4/5,6";
         QTest::newRow("诗") << "诗" << "讠 土 寸" << "0,1/2,3,4/5,6,7";
         QTest::newRow("兼") << "兼" << "䒑 彐 业" << "0,1,2/3,4,5/6,7,8,9";
+        // 彐 has three strokes, never 䒑's 一 as a fourth.
+        QTest::newRow("搛") << "搛" << "扌 䒑 彐 业" << "0,1,2/3,4,5/6,7,8/9,10,11,12";
         // 大's last stroke may be a dot apart from the 丿 (矢 squeezed) as long
         // as it reaches out under the 一's right end; 戍's inner dot does not.
         QTest::newRow("衡") << "衡" << "彳 𩵋 大 丨" << "0,1,2/3,4,5,6,7,8,9/10,11,12/15";
