@@ -392,6 +392,28 @@ private slots:
         QVERIFY(reportLine(ch, full, full, d).section('\t', 6).contains(QStringLiteral("code exception")));
     }
 
+    // 又 has two strokes: 犮's 又 and dot are two roots as in 拔 (扌 𠂇 又 丶),
+    // also where the dictionary codes them as one (跋 khdc): a code exception.
+    void textbookSplitOverCode_data()
+    {
+        QTest::addColumn<QString>("ch");
+        QTest::addColumn<QString>("roots");
+        QTest::newRow("拔") << "拔" << "扌 𠂇 又 丶";
+        QTest::newRow("跋") << "跋" << "口 止 𠂇 又 丶";
+        QTest::newRow("茇") << "茇" << "艹 𠂇 又 丶";
+    }
+
+    void textbookSplitOverCode()
+    {
+        QFETCH(QString, ch);
+        QFETCH(QString, roots);
+        const Decomposition d = m_decomposer->decompose(ch);
+        QStringList all;
+        for (const RootUse &r : d.roots)
+            all << r.root;
+        QCOMPARE(all.join(' '), roots);
+    }
+
     // A decomposition that misses the code says so in the flag column.
     void reportFlagsCodeMisses()
     {

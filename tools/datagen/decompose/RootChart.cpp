@@ -23,7 +23,7 @@ const QList<ChartRow> &chartRows()
                "匚=g*n/gn?", "七!=gn"}},
         {'b', {"子=nhg 孑=nhg", "耳!=ghhggg", "了!=nh:eg", "也!=nhn:rfu", "凵=nh:bf", "阝=nh:wf", "卩=nh:rf",
                "㔾=nn:ru"}},
-        {'c', {"又=ny:el/nyy?:elk", "巴!=nhgn", "马!=nng", "厶=ny:nk"}},
+        {'c', {"又=ny:el", "巴!=nhgn", "马!=nng", "厶=ny:nk"}},
         {'d', {"大=gty", "犬!=gtyy", "三!=ggg", "古!=ghhng", "石!=gthng", "厂!=gt/g*t?", "𠂇=gt ナ=gt",
                "𦍌=gggh&/gggt&", "镸=ghggg/ghgggny"}},
         {'e', {"月=tngg/hngg ⺝=tngg", "彡!=ttt", "乃!=tn:sa/nt:ws", "用!=tnggh/hnggh?", "豕!=gtnttty/gtntt*ty? 𧰨=tnttty/ntt?",
