@@ -270,6 +270,9 @@ private slots:
         QTest::newRow("航") << "航" << "丿 舟 亠 几";
         // 是 beside 页: the 龰 whose 丿 touches, and 页's 丆 read as 厂.
         QTest::newRow("题") << "题" << "日 一 龰 厂 贝";
+        // 鸟 is 勹 丶 乙 一: its dot and 乙 are no 冖, nor 丿 𠃌 丶 a 夂 (stroke kinds).
+        QTest::newRow("鸿") << "鸿" << "氵 工 勹 丶 乙 一";
+        QTest::newRow("鸽") << "鸽" << "人 一 口 勹 丶 乙 一";
         // 南 squeezed beside 讠: 丷 干 (a 丨 through a 一 is no 丁), and 丷's
         // second dot is no 手's 丿 (stroke kinds).
         QTest::newRow("谳") << "谳" << "讠 十 冂 丷 干 犬";

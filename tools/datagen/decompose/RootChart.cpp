@@ -19,7 +19,7 @@ struct ChartRow {
 const QList<ChartRow> &chartRows()
 {
     static const QList<ChartRow> rows = {
-        {'a', {"工=ghg/gh*g", "戈!=gnty/g*nty/gnyt/g*nyt", "弋!=gny/g*ny", "艹=ghh/hghh? 卄=ghh", "廾=gth", "廿=ghhg",
+        {'a', {"工=ghg/gh*g", "戈!=gnty/g*nty/gnyt/g*nyt", "弋!=gny:jyk/g*ny:jyk", "艹=ghh/hghh? 卄=ghh", "廾=gth", "廿=ghhg",
                "匚=g*n/gn?", "七!=gn"}},
         {'b', {"子=nhg 孑=nhg", "耳!=ghhggg", "了!=nh:eg", "也!=nhn:rfu", "凵=nh:bf", "阝=nh:wf", "卩=nh:rf",
                "㔾=nn:ru"}},
@@ -42,12 +42,12 @@ const QList<ChartRow> &chartRows()
         {'n', {"已=ngn 己=ngn 巳=ngn", "乙=n", "尸!=ngt:cjs/nhgt?", "心!=ynyy/yny*y", "忄=yyh/yhy?", "⺗=hyyy", "羽!=nygnyg",
                "コ=ng", "乚=ny?>n"}},
         {'o', {"火=ytty", "灬=yyyy", "米!=ytghty", "业=hhyt/hhty/thty?"}},
-        {'p', {"之=yny:kel", "宀=yyn", "冖=yn", "辶=yny:kal", "廴=ny:al", "礻=ynh", "衤=ynht"}},
+        {'p', {"之=yny:kel", "宀=yyn", "冖=yn:de", "辶=yny:kal", "廴=ny:al", "礻=ynh", "衤=ynht"}},
         {'q', {"金=tygghytg", "钅=tgggn", "勹=tn:sr/nt?:rs", "⺈=tn:se", "𩵋=tnhnghg", "犭=tn:st", "乂=ty", "儿!=tn:su/thn?",
                "夕!=tny:sek/tnyy?", "𠂆=tn:sh"}},
         {'r', {"白=thngg", "手!=tggh:sjjg", "扌=ghg", "龵=tggt", "斤!=ttgh ⺁=tt 丘=thgh", "⺧=tgg"}},
         {'s', {"木=ghty", "丁!=gh/g*h", "西!=ghntng/ghntn*g", "覀=ghnhhg"}},
-        {'t', {"禾=tghty/gghty?", "竹!=tghtgh", "⺮=tgytgy", "丿=t", "彳=tth", "攵=tgty", "夂=tny/tn*y", "𠂉=tg"}},
+        {'t', {"禾=tghty/gghty?", "竹!=tghtgh", "⺮=tgytgy", "丿=t", "彳=tth", "攵=tgty", "夂=tny:sel/tn*y:sel", "𠂉=tg"}},
         {'u', {"立=ygytg/ygyt", "辛!=ygytggh/ygytggt", "六!=ygty", "门!=yhn", "疒=ygtyg", "冫=yg/yy/ty?",
                "丷=yt/ty?", "䒑=ytg", "丬=ygh/hgg"}},
         {'v', {"女=ntg", "刀!=nt>n:rs/n*t?>n", "九!=tn>n:so", "臼!=thgngg", "彐!=ngg", "巛!=nnn"}},
