@@ -132,6 +132,9 @@ private slots:
         QTest::newRow("依") << "依" << "亻 亠 𧘇" << "0,1/2,3/4,5,6,7";
         // 欠 is ⺈ 人 (the first two strokes are not those of 力).
         QTest::newRow("吹") << "吹" << "口 ⺈ 人" << "0,1,2/3,4/5,6";
+        // 元's 儿 squeezed to 丿 and a 竖提 apart is still 儿; 氐's 𠂆 (低) is
+        // one piece.
+        QTest::newRow("顽") << "顽" << "二 儿 厂 贝" << "0,1/2,3/4,5/6,7,8,9";
         // 鬼's legs are 儿, not 九.
         QTest::newRow("鬼") << "鬼" << "白 儿 厶" << "0,1,2,3,4/5,6/7,8";
         // 方 is one root whether its dot touches (激 缴) or not; under the 尸

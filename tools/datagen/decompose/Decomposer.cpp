@@ -223,7 +223,7 @@ bool search(Context &c, quint64 mask, Split &split)
         return false;
     if (c.dead.contains({mask, depth}))
         return false;
-    if (c.found.size() > 400)
+    if (c.found.size() > 2000)
         return false;
 
     int i = 0;
