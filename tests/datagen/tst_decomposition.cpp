@@ -276,6 +276,8 @@ private slots:
         // 鸟 is 勹 丶 乙 一: its dot and 乙 are no 冖, nor 丿 𠃌 丶 a 夂 (stroke kinds).
         QTest::newRow("鸿") << "鸿" << "氵 工 勹 丶 乙 一";
         QTest::newRow("鸽") << "鸽" << "人 一 口 勹 丶 乙 一";
+        // 殳's 几 (丿 and a 横折弯) is 几, not 匕 (stroke kinds).
+        QTest::newRow("搬") << "搬" << "扌 丿 舟 几 又";
         // 南 squeezed beside 讠: 丷 干 (a 丨 through a 一 is no 丁), and 丷's
         // second dot is no 手's 丿 (stroke kinds).
         QTest::newRow("谳") << "谳" << "讠 十 冂 丷 干 犬";
