@@ -243,6 +243,10 @@ private slots:
         QTest::newRow("犁") << "犁" << "禾 刂 ⺧ 丨" << "0,1,2,3,4/5,6/7,8,9/10";
         QTest::newRow("犀") << "犀" << "尸 氺 ⺧ 丨" << "0,1,2/3,4,5,6,7/8,9,10/11";
         QTest::newRow("谜") << "谜" << "讠 米 辶" << "0,1/2,3,4,5,6,7/8,9,10";
+        // 辶 under 艹 or beside 钅 holds only part of the character: its own
+        // 捺 ends the character (莲 top-bottom, 链 left-right), and it is 辶, not 之.
+        QTest::newRow("莲") << "莲" << "艹 车 辶" << "0,1,2/3,4,5,6/7,8,9";
+        QTest::newRow("链") << "链" << "钅 车 辶" << "0,1,2,3,4/5,6,7,8/9,10,11";
         QTest::newRow("舢") << "舢" << "丿 舟 山" << "0/1,2,3,4,5/6,7,8";
     }
 

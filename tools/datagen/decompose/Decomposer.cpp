@@ -172,13 +172,23 @@ QList<int> strokesOf(const Context &c, const Placed &p)
     return s;
 }
 
+// A first root outside a later 辶 or 廴, above it or to its left (艹 over 连
+// in 莲, 钅 beside 连 in 链): the 辶 holds only part of the character.
+bool outsideFlow(const Context &c, const Placed &first, const Placed &flow)
+{
+    const QRectF a = c.geometry.box(strokesOf(c, first)), b = c.geometry.box(strokesOf(c, flow));
+    return (a.center().y() > b.bottom() && a.width() > 0.6 * b.width()) || a.right() < b.left() + 60;
+}
+
 // The classes the identification code may name as the last stroke: the last
 // stroke of the last root (of the root before 辶 or 廴), as written here and as
 // the root is written on its own.
 QList<QChar> lastStrokeClasses(const Context &c, const Split &split)
 {
     const Placed *last = &split.last();
-    if (split.size() >= 2 && isFlowRoot(*last))
+    // 辶 under a root that stands above it (艹 over 连 in 莲) holds only part
+    // of the character: its own last stroke then ends the character.
+    if (split.size() >= 2 && isFlowRoot(*last) && !outsideFlow(c, split.first(), *last))
         last = &split[split.size() - 2];
     if (!last->form->last.isNull())
         return {last->form->last};
@@ -333,7 +343,8 @@ Shape estimateShape(const Context &c, const Split &split)
     for (int i = 0; i < k; ++i) {
         // 辶 or 廴 around the roots before it; one beside it (谜's 讠) makes
         // the character left-right.
-        if (isFlowRoot(split[i]) && (i == 0 || g.box(roots[0]).center().x() > g.box(roots[i]).left()))
+        if (isFlowRoot(split[i]) && (i == 0 || g.box(roots[0]).center().x() > g.box(roots[i]).left())
+            && (i == 0 || !outsideFlow(c, split[0], split[i])))
             return Shape::Other;
         if (!split[i].form->post.isEmpty() && g.box(roots[i]).adjusted(-30, -30, 30, 30).contains(g.box(all)))
             return Shape::Other;
