@@ -118,6 +118,9 @@ private slots:
         // 巾 is 冂 丨: its middle vertical is not the 丨 of 山 (stroke kinds).
         QTest::newRow("师") << "师" << "刂 一 冂 丨" << "0,1/2/3,4/5";
         QTest::newRow("希") << "希" << "乂 𠂇 冂 丨" << "0,1/2,3/4,5/6";
+        // 周's and 册's frame of a 竖撇 and a 横折钩 is 冂, not 几 (stroke kinds).
+        QTest::newRow("周") << "周" << "冂 土 口" << "0,1/2,3,4/5,6,7";
+        QTest::newRow("册") << "册" << "冂 冂 一" << "0,1/2,3/4";
         // 见's legs are 儿, not the first strokes of 犭 (stroke kinds).
         QTest::newRow("见") << "见" << "冂 儿" << "0,1/2,3";
         // 羊's lower part 𦍌 under its two dots, with 丨 or with 丿.
