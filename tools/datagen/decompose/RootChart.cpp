@@ -38,7 +38,7 @@ const QList<ChartRow> &chartRows()
         {'k', {"口=hng", "川!=thh 〣=hhh"}},
         {'l', {"田=hnghg", "甲!=hnggh", "囗=hn*g", "四!=hntng/hnytg?/hnhytg", "皿!=hnhhg 罒=hnhhg",
                "车!=gngh/gnhg", "力!=nt>n:rs/tn?>n:sr"}},
-        {'m', {"山=hnh:fbf", "由!=hnghg/hnhgg", "贝!=hnty", "冂=hn/tn:sr", "几!=tn:so/tn:sv/tn:sp", "冎=hnnyn"}},
+        {'m', {"山=hnh:fbf", "由!=hnghg/hnhgg", "贝!=hnty", "冂=hn/hn:fr/tn:sr", "几!=tn:so/tn:sv/tn:sp", "冎=hnnyn"}},
         {'n', {"已=ngn 己=ngn 巳=ngn", "乙=n", "尸!=ngt:cjs/nhgt?", "心!=ynyy/yny*y", "忄=yyh/yhy?", "⺗=hyyy", "羽!=nygnyg",
                "コ=ng", "乚=ny?>n"}},
         {'o', {"火=ytty", "灬=yyyy", "米!=ytghty", "业=hhyt/hhty/thty?"}},
