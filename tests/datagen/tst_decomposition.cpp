@@ -118,6 +118,9 @@ private slots:
         // 巾 is 冂 丨: its middle vertical is not the 丨 of 山 (stroke kinds).
         QTest::newRow("师") << "师" << "刂 一 冂 丨" << "0,1/2/3,4/5";
         QTest::newRow("希") << "希" << "乂 𠂇 冂 丨" << "0,1/2,3/4,5/6";
+        // 周's and 册's frame of a 竖撇 and a 横折钩 is 冂, not 几 (stroke kinds).
+        QTest::newRow("周") << "周" << "冂 土 口" << "0,1/2,3,4/5,6,7";
+        QTest::newRow("册") << "册" << "冂 冂 一" << "0,1/2,3/4";
         // 见's legs are 儿, not the first strokes of 犭 (stroke kinds).
         QTest::newRow("见") << "见" << "冂 儿" << "0,1/2,3";
         // 羊's lower part 𦍌 under its two dots, with 丨 or with 丿.
@@ -132,6 +135,9 @@ private slots:
         QTest::newRow("依") << "依" << "亻 亠 𧘇" << "0,1/2,3/4,5,6,7";
         // 欠 is ⺈ 人 (the first two strokes are not those of 力).
         QTest::newRow("吹") << "吹" << "口 ⺈ 人" << "0,1,2/3,4/5,6";
+        // 元's 儿 squeezed to 丿 and a 竖提 apart is still 儿; 氐's 𠂆 (低) is
+        // one piece.
+        QTest::newRow("顽") << "顽" << "二 儿 厂 贝" << "0,1/2,3/4,5/6,7,8,9";
         // 鬼's legs are 儿, not 九.
         QTest::newRow("鬼") << "鬼" << "白 儿 厶" << "0,1,2,3,4/5,6/7,8";
         // 方 is one root whether its dot touches (激 缴) or not; under the 尸
@@ -156,6 +162,13 @@ private slots:
         QTest::newRow("补") << "补" << "礻 冫 卜" << "0,1,2/3,4/5,6";
         QTest::newRow("诗") << "诗" << "讠 土 寸" << "0,1/2,3,4/5,6,7";
         QTest::newRow("兼") << "兼" << "䒑 彐 业" << "0,1,2/3,4,5/6,7,8,9";
+        // 彐 has three strokes, never 䒑's 一 as a fourth.
+        QTest::newRow("搛") << "搛" << "扌 䒑 彐 业" << "0,1,2/3,4,5/6,7,8/9,10,11,12";
+        // 大's last stroke may be a dot apart from the 丿 (矢 squeezed) as long
+        // as it reaches out under the 一's right end; 戍's inner dot does not.
+        QTest::newRow("衡") << "衡" << "彳 𩵋 大 丨" << "0,1,2/3,4,5,6,7,8,9/10,11,12/15";
+        QTest::newRow("蜘") << "蜘" << "虫 𠂉 大 口" << "0,1,2,3,4,5/6,7/8,9,10/11,12,13";
+        QTest::newRow("蹶") << "蹶" << "口 止 厂 人" << "0,1,2/3,4,5,6/7,8/17,18";
         // 干 only where its 丨 starts at the upper 一; a 丨 through both, or
         // from the lower one, is 二 丨 (four roots: no identification code).
         // Where the 丨 starts at the 一 under 丷, that 一 is 干's (南 幸).
@@ -163,12 +176,18 @@ private slots:
         QTest::newRow("律") << "律" << "彳 彐 二 丨" << "0,1,2/3,4,5/6,7/8";
         QTest::newRow("行") << "行" << "彳 二 丨" << "0,1,2/3,4/5";
         QTest::newRow("南") << "南" << "十 冂 丷 干" << "0,1/2,3/4,5/6,7,8";
+        // Also where 南 is squeezed into a character: a 丨 that runs through
+        // a 一 is no 丁.
+        QTest::newRow("献") << "献" << "十 冂 丷 犬" << "0,1/2,3/4,5/9,10,11,12";
         QTest::newRow("幸") << "幸" << "土 丷 干" << "0,1,2/3,4/5,6,7";
         // A 十 standing on a 一 of the next root is the top of 土: 者 is 土 丿 日.
         QTest::newRow("者") << "者" << "土 丿 日" << "0,1,2/3/4,5,6,7";
         QTest::newRow("猪") << "猪" << "犭 丿 土 日" << "0,1/2/3,4,5/7,8,9,10";
         // 二 is not the top of a 土 that shares its 丨 (重 inside 董).
         QTest::newRow("董") << "董" << "艹 丿 一 土" << "0,1,2/3/4/9,10,11";
+        // 垂's long 丨, written before 艹's strokes, is read with the two 一
+        // under them as 士.
+        QTest::newRow("垂") << "垂" << "丿 一 艹 士" << "0/1/3,4,5/2,6,7";
         // 土's 丨 crosses its upper 一; 乍's 丨 beside its 二 is 丨 二.
         QTest::newRow("窄") << "窄" << "宀 八 𠂉 二" << "0,1,2/3,4/5,6/8,9";
         // 立 whole before 冫 and 䒑, whether or not its dots touch.
@@ -227,6 +246,10 @@ private slots:
         QTest::newRow("犁") << "犁" << "禾 刂 ⺧ 丨" << "0,1,2,3,4/5,6/7,8,9/10";
         QTest::newRow("犀") << "犀" << "尸 氺 ⺧ 丨" << "0,1,2/3,4,5,6,7/8,9,10/11";
         QTest::newRow("谜") << "谜" << "讠 米 辶" << "0,1/2,3,4,5,6,7/8,9,10";
+        // 辶 under 艹 or beside 钅 holds only part of the character: its own
+        // 捺 ends the character (莲 top-bottom, 链 left-right), and it is 辶, not 之.
+        QTest::newRow("莲") << "莲" << "艹 车 辶" << "0,1,2/3,4,5,6/7,8,9";
+        QTest::newRow("链") << "链" << "钅 车 辶" << "0,1,2,3,4/5,6,7,8/9,10,11";
         QTest::newRow("舢") << "舢" << "丿 舟 山" << "0/1,2,3,4,5/6,7,8";
     }
 
@@ -257,6 +280,14 @@ private slots:
         QTest::newRow("航") << "航" << "丿 舟 亠 几";
         // 是 beside 页: the 龰 whose 丿 touches, and 页's 丆 read as 厂.
         QTest::newRow("题") << "题" << "日 一 龰 厂 贝";
+        // 鸟 is 勹 丶 乙 一: its dot and 乙 are no 冖, nor 丿 𠃌 丶 a 夂 (stroke kinds).
+        QTest::newRow("鸿") << "鸿" << "氵 工 勹 丶 乙 一";
+        QTest::newRow("鸽") << "鸽" << "人 一 口 勹 丶 乙 一";
+        // 殳's 几 (丿 and a 横折弯) is 几, not 匕 (stroke kinds).
+        QTest::newRow("搬") << "搬" << "扌 丿 舟 几 又";
+        // 南 squeezed beside 讠: 丷 干 (a 丨 through a 一 is no 丁), and 丷's
+        // second dot is no 手's 丿 (stroke kinds).
+        QTest::newRow("谳") << "谳" << "讠 十 冂 丷 干 犬";
     }
 
     void allRoots()
@@ -374,6 +405,28 @@ private slots:
         QVERIFY(!d.roots.isEmpty());
         QVERIFY(d.code != full);
         QVERIFY(reportLine(ch, full, full, d).section('\t', 6).contains(QStringLiteral("code exception")));
+    }
+
+    // 又 has two strokes: 犮's 又 and dot are two roots as in 拔 (扌 𠂇 又 丶),
+    // also where the dictionary codes them as one (跋 khdc): a code exception.
+    void textbookSplitOverCode_data()
+    {
+        QTest::addColumn<QString>("ch");
+        QTest::addColumn<QString>("roots");
+        QTest::newRow("拔") << "拔" << "扌 𠂇 又 丶";
+        QTest::newRow("跋") << "跋" << "口 止 𠂇 又 丶";
+        QTest::newRow("茇") << "茇" << "艹 𠂇 又 丶";
+    }
+
+    void textbookSplitOverCode()
+    {
+        QFETCH(QString, ch);
+        QFETCH(QString, roots);
+        const Decomposition d = m_decomposer->decompose(ch);
+        QStringList all;
+        for (const RootUse &r : d.roots)
+            all << r.root;
+        QCOMPARE(all.join(' '), roots);
     }
 
     // A decomposition that misses the code says so in the flag column.

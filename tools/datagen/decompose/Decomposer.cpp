@@ -52,8 +52,8 @@ struct Form {
 
 // Forms whose own glyph is not in hanzi-writer-data or is drawn differently:
 // how many separate pieces they are made of; -1 for a form whose dot may touch
-// or stand apart (亠 in 京 and in 衣, 方 in 放 and in 激) and for 龰, whose 丿
-// stands apart in 是 and touches in 题.
+// or stand apart (亠 in 京 and in 衣, 方 in 放 and in 激, 大 in 天 and in 知)
+// and for 龰, whose 丿 stands apart in 是 and touches in 题.
 int knownPieces(const QString &text)
 {
     static const QHash<QString, int> pieces = {
@@ -61,7 +61,7 @@ int knownPieces(const QString &text)
         {"彡", 3}, {"忄", 2}, {"阝", 1}, {"卩", 1}, {"讠", 2}, {"亠", -1}, {"宀", 2}, {"冖", 1}, {"辶", 2},
         {"廴", 1}, {"礻", 2}, {"衤", 2}, {"钅", 2}, {"犭", 1}, {"扌", 1}, {"纟", 2}, {"亻", 1}, {"艹", 1},
         {"卄", 1}, {"龶", 1}, {"⺊", 1}, {"𠂉", 1}, {"⺈", 1}, {"勹", 1}, {"爫", 4}, {"⺮", 4},
-        {"龸", 3}, {"癶", 3}, {"疒", 2}, {"䒑", -1}, {"⺧", 2}, {"龵", 1}, {"覀", 1}, {"𠂇", 1}, {"ナ", 1},
+        {"大", -1}, {"龸", 3}, {"癶", 3}, {"疒", 2}, {"䒑", -1}, {"⺧", 2}, {"龵", 1}, {"覀", 1}, {"𠂇", 1}, {"ナ", 1},
         {"⺗", 4}, {"罒", 1}, {"氺", -1}, {"⻗", 4}, {"龰", -1}, {"主", 2}, {"𩵋", 1}, {"𠂆", 1}, {"⺁", 1},
         {"⺕", 1}, {"⺋", 1}, {"𧰨", 2}, {"⺶", 2}, {"镸", 1}, {"冎", 2}, {"コ", 1}, {"〣", 3}, {"方", -1}};
     return pieces.value(text, 0);
@@ -172,13 +172,23 @@ QList<int> strokesOf(const Context &c, const Placed &p)
     return s;
 }
 
+// A first root outside a later 辶 or 廴, above it or to its left (艹 over 连
+// in 莲, 钅 beside 连 in 链): the 辶 holds only part of the character.
+bool outsideFlow(const Context &c, const Placed &first, const Placed &flow)
+{
+    const QRectF a = c.geometry.box(strokesOf(c, first)), b = c.geometry.box(strokesOf(c, flow));
+    return (a.center().y() > b.bottom() && a.width() > 0.6 * b.width()) || a.right() < b.left() + 60;
+}
+
 // The classes the identification code may name as the last stroke: the last
 // stroke of the last root (of the root before 辶 or 廴), as written here and as
 // the root is written on its own.
 QList<QChar> lastStrokeClasses(const Context &c, const Split &split)
 {
     const Placed *last = &split.last();
-    if (split.size() >= 2 && isFlowRoot(*last))
+    // 辶 under a root that stands above it (艹 over 连 in 莲) holds only part
+    // of the character: its own last stroke then ends the character.
+    if (split.size() >= 2 && isFlowRoot(*last) && !outsideFlow(c, split.first(), *last))
         last = &split[split.size() - 2];
     if (!last->form->last.isNull())
         return {last->form->last};
@@ -223,7 +233,7 @@ bool search(Context &c, quint64 mask, Split &split)
         return false;
     if (c.dead.contains({mask, depth}))
         return false;
-    if (c.found.size() > 400)
+    if (c.found.size() > 2000)
         return false;
 
     int i = 0;
@@ -333,7 +343,8 @@ Shape estimateShape(const Context &c, const Split &split)
     for (int i = 0; i < k; ++i) {
         // 辶 or 廴 around the roots before it; one beside it (谜's 讠) makes
         // the character left-right.
-        if (isFlowRoot(split[i]) && (i == 0 || g.box(roots[0]).center().x() > g.box(roots[i]).left()))
+        if (isFlowRoot(split[i]) && (i == 0 || g.box(roots[0]).center().x() > g.box(roots[i]).left())
+            && (i == 0 || !outsideFlow(c, split[0], split[i])))
             return Shape::Other;
         if (!split[i].form->post.isEmpty() && g.box(roots[i]).adjusted(-30, -30, 30, 30).contains(g.box(all)))
             return Shape::Other;
@@ -469,10 +480,21 @@ double formShapeCost(const Context &c, const Placed &p)
     if (t == QStringLiteral("十") && horizontals.size() == 1 && others.size() == 1
         && g.contact[others[0]][horizontals[0]] != Contact::Cross)
         return cost + kWrongShapeCost;
+    // 丁's hook hangs from its 一; a vertical through a 一 is 干's below the
+    // 一 it starts at (献 谳: 南's 丷 干 squeezed, not 䒑 丁).
+    if (t == QStringLiteral("丁") && horizontals.size() == 1 && others.size() == 1
+        && g.contact[others[0]][horizontals[0]] == Contact::Cross)
+        return cost + kWrongShapeCost;
     // The strokes in writing order as the glyph draws them.
     QList<int> st;
     for (int pos : p.positions)
         st << c.strokeAt[pos];
+    // 大's last stroke reaches out under the right end of its 一, as a 捺 or,
+    // squeezed (知 蜘 衡), as a dot apart from the 丿; a dot well inside under
+    // the 一 is a root of its own (戍 in 蔑: 厂 丶 乙 丿).
+    if (t == QStringLiteral("大") && st.size() == 3
+        && g.boxes[st[2]].right() < g.boxes[st[0]].left() + 0.7 * g.boxes[st[0]].width())
+        return cost + kWrongShapeCost;
     // 用's middle vertical starts at the top of its frame; one that runs on
     // through the frame's top is 甫's long 丨 (甫 = 一 月 丨 丶).
     if (t == QStringLiteral("用") && st.size() == 5 && g.contact[st[4]][st[1]] == Contact::Cross)

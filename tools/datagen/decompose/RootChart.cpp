@@ -19,11 +19,11 @@ struct ChartRow {
 const QList<ChartRow> &chartRows()
 {
     static const QList<ChartRow> rows = {
-        {'a', {"工=ghg/gh*g", "戈!=gnty/g*nty/gnyt/g*nyt", "弋!=gny/g*ny", "艹=ghh/hghh? 卄=ghh", "廾=gth", "廿=ghhg",
+        {'a', {"工=ghg/gh*g", "戈!=gnty/g*nty/gnyt/g*nyt", "弋!=gny:jyk/g*ny:jyk", "艹=ghh/hghh? 卄=ghh", "廾=gth", "廿=ghhg",
                "匚=g*n/gn?", "七!=gn"}},
         {'b', {"子=nhg 孑=nhg", "耳!=ghhggg", "了!=nh:eg", "也!=nhn:rfu", "凵=nh:bf", "阝=nh:wf", "卩=nh:rf",
                "㔾=nn:ru"}},
-        {'c', {"又=ny:el/nyy?:elk", "巴!=nhgn", "马!=nng", "厶=ny:nk"}},
+        {'c', {"又=ny:el", "巴!=nhgn", "马!=nng", "厶=ny:nk"}},
         {'d', {"大=gty", "犬!=gtyy", "三!=ggg", "古!=ghhng", "石!=gthng", "厂!=gt/g*t?", "𠂇=gt ナ=gt",
                "𦍌=gggh&/gggt&", "镸=ghggg/ghgggny"}},
         {'e', {"月=tngg/hngg ⺝=tngg", "彡!=ttt", "乃!=tn:sa/nt:ws", "用!=tnggh/hnggh?", "豕!=gtnttty/gtntt*ty? 𧰨=tnttty/ntt?",
@@ -38,19 +38,19 @@ const QList<ChartRow> &chartRows()
         {'k', {"口=hng", "川!=thh 〣=hhh"}},
         {'l', {"田=hnghg", "甲!=hnggh", "囗=hn*g", "四!=hntng/hnytg?/hnhytg", "皿!=hnhhg 罒=hnhhg",
                "车!=gngh/gnhg", "力!=nt>n:rs/tn?>n:sr"}},
-        {'m', {"山=hnh:fbf", "由!=hnghg/hnhgg", "贝!=hnty", "冂=hn", "几!=tn:so", "冎=hnnyn"}},
+        {'m', {"山=hnh:fbf", "由!=hnghg/hnhgg", "贝!=hnty", "冂=hn/hn:fr/tn:sr", "几!=tn:so/tn:sv/tn:sp", "冎=hnnyn"}},
         {'n', {"已=ngn 己=ngn 巳=ngn", "乙=n", "尸!=ngt:cjs/nhgt?", "心!=ynyy/yny*y", "忄=yyh/yhy?", "⺗=hyyy", "羽!=nygnyg",
                "コ=ng", "乚=ny?>n"}},
         {'o', {"火=ytty", "灬=yyyy", "米!=ytghty", "业=hhyt/hhty/thty?"}},
-        {'p', {"之=yny:kel", "宀=yyn", "冖=yn", "辶=yny:kal", "廴=ny:al", "礻=ynh", "衤=ynht"}},
-        {'q', {"金=tygghytg", "钅=tgggn", "勹=tn:sr/nt?:rs", "⺈=tn:se", "𩵋=tnhnghg", "犭=tn:st", "乂=ty", "儿!=tn:su/thn?",
+        {'p', {"之=yny:kel", "宀=yyn", "冖=yn:de", "辶=yny:kal", "廴=ny:al", "礻=ynh", "衤=ynht"}},
+        {'q', {"金=tygghytg", "钅=tgggn", "勹=tn:sr/nt?:rs", "⺈=tn:se", "𩵋=tnhnghg", "犭=tn:st", "乂=ty", "儿!=tn:su/tn:sh/thn?",
                "夕!=tny:sek/tnyy?", "𠂆=tn:sh"}},
-        {'r', {"白=thngg", "手!=tggh", "扌=ghg", "龵=tggt", "斤!=ttgh ⺁=tt 丘=thgh", "⺧=tgg"}},
+        {'r', {"白=thngg", "手!=tggh:sjjg", "扌=ghg", "龵=tggt", "斤!=ttgh ⺁=tt 丘=thgh", "⺧=tgg"}},
         {'s', {"木=ghty", "丁!=gh/g*h", "西!=ghntng/ghntn*g", "覀=ghnhhg"}},
-        {'t', {"禾=tghty/gghty?", "竹!=tghtgh", "⺮=tgytgy", "丿=t", "彳=tth", "攵=tgty", "夂=tny/tn*y", "𠂉=tg"}},
+        {'t', {"禾=tghty/gghty?", "竹!=tghtgh", "⺮=tgytgy", "丿=t", "彳=tth", "攵=tgty", "夂=tny:sel/tn*y:sel", "𠂉=tg"}},
         {'u', {"立=ygytg/ygyt", "辛!=ygytggh/ygytggt", "六!=ygty", "门!=yhn", "疒=ygtyg", "冫=yg/yy/ty?",
                "丷=yt/ty?", "䒑=ytg", "丬=ygh/hgg"}},
-        {'v', {"女=ntg", "刀!=nt>n:rs/n*t?>n", "九!=tn>n:so", "臼!=thgngg", "彐!=ngg/gngg?", "巛!=nnn"}},
+        {'v', {"女=ntg", "刀!=nt>n:rs/n*t?>n", "九!=tn>n:so", "臼!=thgngg", "彐!=ngg", "巛!=nnn"}},
         {'w', {"人=ty", "亻=th", "八!=ty/yy?", "癶=nytty", "祭=tnyyny"}},
         {'x', {"纟=nng", "幺!=nny", "弓!=ngn", "匕!=tn/gn/nt?", "⺟=nn 龙=nty>n:usk"}},
         {'y', {"言=yggghng", "讠=yn:kp", "文!=ygty", "方!=ygnt>n", "广!=ygt", "亠=yg 亠=yghng", "丶=y ㇏=y:l",
@@ -124,6 +124,9 @@ const QList<RootCompound> &rootCompounds()
         // 燮's top, 言 between two 火, is written middle first but read left
         // to right: 火 言 火 (燮 躞).
         {"燮", "yggghngyttyytty", {{"火", {7, 8, 9, 10}}, {"言", {0, 1, 2, 3, 4, 5, 6}}, {"火", {11, 12, 13, 14}}}},
+        // 垂: the long 丨 is written before 艹's strokes but read with the two
+        // lowest 一 as 士, under 艹: 丿 一 艹 士 (垂 睡 锤 唾).
+        {"垂", "tghghhgg", {{"丿", {0}}, {"一", {1}}, {"艹", {3, 4, 5}}, {"士", {2, 6, 7}}}},
         // 幽: the two 幺 inside 山 come first.
         {"幽", "hnnynnynh", {{"幺", {1, 2, 3}}, {"幺", {4, 5, 6}}, {"山", {0, 7, 8}}}},
         // 燕: 廿, the left of 北, 口, the right of 北, 灬.
