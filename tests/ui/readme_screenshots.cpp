@@ -1,7 +1,8 @@
-// Not a test: drives practice mode over the compiled data and saves a picture
-// of the window for each drill and for the progress view.
+// Not a test: drives the window over the compiled data and saves the README's
+// pictures of it: two analyses in the teaching edition, the typing edition with
+// a pad, each drill of practice mode and the progress view.
 //
-//   xvfb-run -a -s "-screen 0 1280x900x24" build/tests/ui/practice_screenshots docs/screenshots
+//   xvfb-run -a -s "-screen 0 1280x900x24" build/tests/ui/readme_screenshots docs/screenshots
 #include "PracticeWindow.h"
 #include "analysis/QueryReport.h"
 #include "practice/DrillItems.h"
@@ -11,6 +12,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -45,6 +48,19 @@ void save(MainWindow &w, const QString &dir, const QString &name)
     w.grab().save(dir + '/' + name);
 }
 
+// Finds c by its toneless pinyin, with the finder's keys, and picks it.
+void findByPinyin(MainWindow &w, const QString &pinyin, const QString &c)
+{
+    w.setFocus();
+    for (const QChar k : pinyin)
+        QTest::keyClick(&w, Qt::Key(Qt::Key_A + (k.unicode() - u'a')));
+    for (int k = 1; k < int(w.Label4.size()); ++k)
+        if (w.Label4[k] && w.Label4[k]->isVisible() && w.Label4[k]->text() == c) {
+            w.Label4_Click(k);
+            return;
+        }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -58,6 +74,23 @@ int main(int argc, char **argv)
     w.show();
     if (!QTest::qWaitForWindowExposed(&w))
         return 1;
+    // The teaching edition: the query box analyses 国, then 镕 (four roots).
+    w.Text1->setText(QStringLiteral("国"));
+    save(w, out, QStringLiteral("analysis-guo.png"));
+    w.Text1->setText(QStringLiteral("镕"));
+    save(w, out, QStringLiteral("analysis-rong.png"));
+
+    // The typing edition: 中 and 国 found by their pinyin and picked into the pad.
+    w.Option1[1]->click();
+    w.Label2_Click(1);
+    findByPinyin(w, QStringLiteral("zhong"), QStringLiteral("中"));
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(&w, Qt::Key_Backspace);
+    findByPinyin(w, QStringLiteral("guo"), QStringLiteral("国"));
+    save(w, out, QStringLiteral("typing-zhongguo.png"));
+    w.Option1[0]->click();
+    w.Label2_Click(0);
+
     w.SetPracticeMode(true);
 
     // Roots of zone 1: the first ones right, then a miss.
