@@ -1,5 +1,7 @@
 #include "data/PhraseTable.h"
 
+#include "data/DataFiles.h"
+
 #include <QFile>
 #include <QStringDecoder>
 #include <QtEndian>
@@ -76,8 +78,11 @@ bool phraseEntryBefore(const PhraseEntry &a, const PhraseEntry &b)
 
 PhraseTable PhraseTable::load(const QString &appDir)
 {
-    QFile f(appDir + QLatin1String(fileName));
-    if (!f.open(QIODevice::ReadOnly))
+    // Like the other data files: never a device, a pipe or a huge file, which
+    // would block or be read whole.
+    const QString path = appDir + QLatin1String(fileName);
+    QFile f(path);
+    if (dataFileProblem(path) || !f.open(QIODevice::ReadOnly))
         return {};
     return read(f);
 }

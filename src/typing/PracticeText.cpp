@@ -3,6 +3,7 @@
 #include "data/Gbk.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QStringDecoder>
 
@@ -77,6 +78,11 @@ PracticeText DecodePracticeText(const QByteArray &bytes, const KnownCharacters &
 PracticeText LoadPracticeFile(const QString &path, const KnownCharacters &known)
 {
     PracticeText out;
+    // A pipe or a device would block or never end: only a plain file is read.
+    if (!QFileInfo(path).isFile()) {
+        out.error = QStringLiteral("不是普通文件，未载入。");
+        return out;
+    }
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         out.error = QStringLiteral("无法打开文件：%1").arg(f.errorString());

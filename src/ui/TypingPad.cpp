@@ -50,9 +50,8 @@ void MainWindow::RestorePad()
 {
     if (!padFile.isEmpty()) {
         // A pad file that is not a plain file of sensible size is left alone.
-        const QFileInfo info(padFile);
         QFile f(padFile);
-        if (info.isFile() && info.size() <= kMaxDataFileSize && f.open(QIODevice::ReadOnly))
+        if (!dataFileProblem(padFile) && f.open(QIODevice::ReadOnly))
             Text2->setPlainText(QString::fromUtf8(f.readAll()));
     }
     padChanged = false;

@@ -7,6 +7,8 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace zu;
 
 namespace {
@@ -166,6 +168,16 @@ private slots:
     void missingFile()
     {
         QVERIFY(PhraseTable::load(QStringLiteral("/nonexistent/")).isEmpty());
+    }
+
+    // A pipe in the table's place would block the reader forever (and a device
+    // such as /dev/urandom would be read without end): it counts as damaged.
+    void pipeIsRefused()
+    {
+        QTemporaryDir dir;
+        const QByteArray pipe = dir.filePath(QLatin1String(PhraseTable::fileName)).toLocal8Bit();
+        QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
+        QVERIFY(PhraseTable::load(dir.path() + u'/').isEmpty());
     }
 
     // The compiled table from the Debian dictionary.

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace zu;
 
 namespace {
@@ -67,6 +69,13 @@ private slots:
         const PracticeText t = LoadPracticeFile(path, known());
         QCOMPARE(t.text, QStringLiteral("我们中国人"));
         QCOMPARE(t.encoding, QStringLiteral("GBK"));
+
+        // A pipe would block the window: refused with a message, nothing loaded.
+        const QByteArray pipe = dir.filePath(QStringLiteral("pipe.txt")).toLocal8Bit();
+        QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
+        const PracticeText p = LoadPracticeFile(QString::fromLocal8Bit(pipe), known());
+        QVERIFY(!p.error.isEmpty());
+        QVERIFY(p.text.isEmpty());
     }
 
     void generatedText()
