@@ -6,7 +6,8 @@
 #   scripts/setup.sh            what `make run` and `make test` need
 #   scripts/setup.sh --checks   also clang with its sanitizer and libFuzzer
 #                               runtime, and ccache, for scripts/sanitize.sh and
-#                               scripts/fuzz.sh (CI runs both)
+#                               scripts/fuzz.sh (CI runs both), and chromium
+#                               for the browser test of the animated SVG
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,7 +21,7 @@ debs=(
   qt6-svg-dev desktop-file-utils appstream dpkg-dev
 )
 if [ "${1:-}" = "--checks" ]; then
-  debs+=(clang libclang-rt-dev ccache)
+  debs+=(clang libclang-rt-dev ccache chromium)
 fi
 
 missing=()

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/QueryCommand.h"
+#include "app/WriteCommand.h"
 
 #include <QCoreApplication>
 
@@ -67,12 +68,17 @@ std::vector<OptionEntry> buildTable()
                                            "(with --output)."),
                             QStringLiteral("character")),
          OptionKind::Command, RunStripCommand},
+        {QCommandLineOption(QStringLiteral("write"),
+                            QStringLiteral("Writes the character stroke by stroke, coloured root by root, as an "
+                                           "animated SVG (with --output)."),
+                            QStringLiteral("character")),
+         OptionKind::Command, RunWriteCommand},
         {QCommandLineOption(QStringLiteral("code"),
                             QStringLiteral("Prints the Wubi codes of each phrase (separated by spaces): the "
                                            "dictionary's codes and the code the phrase rules give."),
                             QStringLiteral("phrases")),
          OptionKind::Command, RunPhraseCodeCommand},
-        {QCommandLineOption(QStringLiteral("output"), QStringLiteral("The PNG file --strip writes."),
+        {QCommandLineOption(QStringLiteral("output"), QStringLiteral("The PNG file --strip writes, the SVG file --write writes."),
                             QStringLiteral("file")),
          OptionKind::Qualifier, {}},
     };

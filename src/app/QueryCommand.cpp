@@ -111,7 +111,7 @@ int runStrip(const QString &text, const QString &outputPath)
 int RunQueryCommand(const CommandContext &context)
 {
     if (context.isSet(QStringLiteral("output")))
-        return context.usageError(QStringLiteral("--output goes with --strip"));
+        return context.usageError(QStringLiteral("--output goes with --strip or --write"));
     const QString text = context.value(QStringLiteral("query"));
     if (text.isEmpty())
         return context.usageError(QStringLiteral("--query needs at least one character"));
@@ -132,7 +132,7 @@ int RunStripCommand(const CommandContext &context)
 int RunPhraseCodeCommand(const CommandContext &context)
 {
     if (context.isSet(QStringLiteral("output")))
-        return context.usageError(QStringLiteral("--output goes with --strip"));
+        return context.usageError(QStringLiteral("--output goes with --strip or --write"));
     return RunCodeCommand(context.value(QStringLiteral("code")),
                           ProgramData::locateAppDir(QCoreApplication::applicationDirPath()));
 }

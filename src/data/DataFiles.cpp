@@ -123,6 +123,12 @@ std::optional<DataFileProblem::Kind> dataFileProblem(const QString &path)
     return std::nullopt;
 }
 
+QString dataProblemLine(DataFileProblem::Kind kind, const QStringList &names)
+{
+    return (kind == DataFileProblem::Missing ? QStringLiteral("缺少数据文件：") : QStringLiteral("数据文件已损坏："))
+           + names.join(QStringLiteral("、"));
+}
+
 DataTables readStartupFiles(const QString &appDir)
 {
     DataTables t;

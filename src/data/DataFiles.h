@@ -18,6 +18,7 @@
 // missing or damaged is named in DataTables::problems.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -98,6 +99,10 @@ DataTables readStartupFiles(const QString &appDir);
 // Whether path is a data file that may be read: a regular file (or a link to
 // one) of at most kMaxDataFileSize bytes. Otherwise the problem it has.
 std::optional<DataFileProblem::Kind> dataFileProblem(const QString &path);
+
+// How the window names files with one kind of problem: "缺少数据文件：a、b" or
+// "数据文件已损坏：a、b".
+QString dataProblemLine(DataFileProblem::Kind kind, const QStringList &names);
 
 // Readers over an open device; each reads what is there and leaves the rest of
 // its table cleared. They return false when the data ran out before the table

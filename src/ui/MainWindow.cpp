@@ -1,5 +1,7 @@
 #include "ui/MainWindow.h"
 
+#include "data/StrokeFile.h"
+
 #include "practice/ProgressStore.h"
 #include "ui/Palette.h"
 #include "ui/Pictures.h"
@@ -84,6 +86,7 @@ MainWindow::MainWindow(const Environment &environment, QWidget *parent)
 
     BuildControls();
     ConnectEvents();
+    SetUpWritingPlayer();
     SetUpFinderKeys();
     BuildPractice();
     Form_Load();
@@ -299,6 +302,10 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == Text1 && event->type() == QEvent::MouseButtonRelease) {
         Text1->event(event);
         Text1_Click();
+        return true;
+    }
+    if (watched == Picture4 && event->type() == QEvent::MouseButtonDblClick) {
+        OpenWritingPlayer();
         return true;
     }
     return QWidget::eventFilter(watched, event);

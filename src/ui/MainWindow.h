@@ -14,6 +14,7 @@
 //   AnalysisHandlers.cpp  Text1_Change
 //   FinderHandlers.cpp    Label2, Command3/5/6/9, Label4, the finder's keys
 //   PracticeMode.cpp      the practice switch, the practice panel and its drills
+//   WritingHandlers.cpp   the stroke-order player opened from the strip
 #include "data/ProgramData.h"
 #include "data/StringTables.h"
 #include "finder/FinderSearch.h"
@@ -22,6 +23,8 @@
 #include "ui/SavedSettings.h"
 
 #include <memory>
+
+#include <QPointer>
 
 #include <QImage>
 #include <QPixmap>
@@ -39,6 +42,8 @@ class QTimer;
 namespace zu {
 
 class KeyLights;
+class StrokeFile;
+class WritingPlayerWindow;
 class PracticePanel;
 namespace practice { class ProgressStore; }
 
@@ -134,6 +139,14 @@ public:
     // Puts the pad's text on the clipboard; false when the clipboard could not
     // be taken. Replaceable so that a busy clipboard can be simulated.
     std::function<bool(const QString &)> putOnClipboard;
+
+    // The stroke-order player, opened from the component strip (double-click or
+    // its context menu) for the query box's character; strokes.dat is read
+    // when it is first opened (WritingHandlers.cpp).
+    std::unique_ptr<StrokeFile> strokeFile;
+    QPointer<WritingPlayerWindow> writingWindow;
+    void SetUpWritingPlayer();
+    void OpenWritingPlayer();
 
     QString progressFile;
     // Opened when practice mode is first entered.

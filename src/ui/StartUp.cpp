@@ -57,9 +57,7 @@ void MainWindow::ShowDataProblems()
             if (p.kind == kind)
                 names << p.name;
         if (!names.isEmpty())
-            dataNotice += (kind == DataFileProblem::Missing ? QStringLiteral("缺少数据文件：")
-                                                            : QStringLiteral("数据文件已损坏："))
-                          + names.join(QStringLiteral("、")) + u'\n';
+            dataNotice += dataProblemLine(kind, names) + u'\n';
     }
     if (dataNotice.isEmpty())
         return;

@@ -13,6 +13,7 @@
 #include "glyphs/RootGlyphs.h"
 #include "glyphs/RootSheet.h"
 #include "glyphs/RootTableFiles.h"
+#include "glyphs/StrokeData.h"
 #include "sources/HanziWriterData.h"
 
 #include <QBuffer>
@@ -100,6 +101,7 @@ void buildGlyphData(const Inputs &inputs, CharacterSet &set)
     const QHash<QString, Decomposition> decompositions = decomposeAll(inputs, set);
     writeDecompositionReport(inputs, set, decompositions);
     writeInconsistencyReport(inputs, set, decompositions);
+    writeStrokeData(inputs, decompositions);
 
     // Glyph pictures and seeds, in pinyin order (the order of pppict.dll).
     QByteArray store;

@@ -7,7 +7,7 @@
 namespace zu::datagen {
 
 // Decomposes every character, fills the seed blocks of set.records and writes
-// ppdata.dll, pppict.dll, zgdata.dll, wbtxts.dll, pictures/keyboard.png,
+// ppdata.dll, pppict.dll, zgdata.dll, wbtxts.dll, strokes.dat, pictures/keyboard.png,
 // pictures/rootsheet.png, pictures/rootcards.png, reports/decomposition.tsv and
 // reports/strips.png (the
 // component strip of a few characters, painted from the written records).

@@ -1,0 +1,49 @@
+// The stroke-order player opened from the component strip: a double-click on
+// the strip, or its context menu, writes the query box's character out in a
+// small window of its own. The main window's layout does not change.
+#include "ui/MainWindow.h"
+
+#include "analysis/CharacterAnalysis.h"
+#include "data/StrokeFile.h"
+#include "ui/writing/WritingPlayerWidget.h"
+#include "ui/writing/WritingPlayerWindow.h"
+
+#include <QAction>
+#include <QLineEdit>
+
+namespace zu {
+
+void MainWindow::SetUpWritingPlayer()
+{
+    Picture4->installEventFilter(this);
+    Picture4->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto *open = new QAction(QStringLiteral("笔顺拆分演示…"), Picture4);
+    connect(open, &QAction::triggered, this, [this] { OpenWritingPlayer(); });
+    Picture4->addAction(open);
+    Picture4->setToolTip(QStringLiteral("双击：一笔一笔写出这个字，看字根如何取码"));
+}
+
+void MainWindow::OpenWritingPlayer()
+{
+    const QString c = FirstCharacter(Text1->text());
+    if (c.isEmpty())
+        return;
+    if (!strokeFile)
+        strokeFile = std::make_unique<StrokeFile>(StrokeFile::load(programData.appDir));
+    if (!writingWindow)
+        writingWindow = new WritingPlayerWindow(this);
+
+    std::optional<CharacterStrokes> strokes;
+    QString notice;
+    if (const auto problem = strokeFile->problem())
+        notice = dataProblemLine(*problem, {QLatin1String(StrokeFile::fileName)});
+    else if (const char32_t code = c.toUcs4().value(0); !(strokes = strokeFile->character(code)))
+        notice = strokeFile->contains(code) ? dataProblemLine(DataFileProblem::Damaged, {QLatin1String(StrokeFile::fileName)})
+                                            : QStringLiteral("「%1」没有笔顺数据").arg(c);
+    writingWindow->showCharacter(c, strokes ? &*strokes : nullptr, notice);
+    writingWindow->show();
+    writingWindow->raise();
+    writingWindow->activateWindow();
+}
+
+} // namespace zu
