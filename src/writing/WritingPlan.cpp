@@ -35,43 +35,81 @@ int WritingPlan::colourOfRoot(int root) const
     return kUncodedRoot;
 }
 
+namespace {
+
+// The strokes (by index) of the longest run, in writing order, whose roots
+// never go back in the split's order; of several, the one that ends first.
+// The other strokes are those written out of the roots' order.
+QList<bool> strokesInReadingOrder(const QList<int> &rootOf)
+{
+    const int n = int(rootOf.size());
+    QList<int> length(n, 1), before(n, -1);
+    int best = -1;
+    for (int s = 0; s < n; ++s) {
+        if (rootOf[s] < 0)
+            continue;
+        for (int t = 0; t < s; ++t)
+            if (rootOf[t] >= 0 && rootOf[t] <= rootOf[s] && length[t] + 1 > length[s]) {
+                length[s] = length[t] + 1;
+                before[s] = t;
+            }
+        if (best < 0 || length[s] > length[best])
+            best = s;
+    }
+    QList<bool> kept(n, false);
+    for (int s = best; s >= 0; s = before[s])
+        kept[s] = true;
+    return kept;
+}
+
+} // namespace
+
 WritingPlan planWriting(const CharacterStrokes &glyph)
 {
     WritingPlan plan;
     plan.glyph = glyph;
     const int n = int(glyph.strokes.size());
     const int roots = int(glyph.roots.size());
-    plan.outOfOrder = QList<bool>(n, false);
     plan.strokeColour = QList<int>(n, roots ? kUncodedRoot : kNoSplit);
 
+    QList<int> rootOf(n, -1);
     QList<QList<int>> strokesOf(roots);
     for (int s = 0; s < n; ++s)
-        if (const int r = glyph.strokes[s].root; r >= 0 && r < roots)
+        if (const int r = glyph.strokes[s].root; r >= 0 && r < roots) {
+            rootOf[s] = r;
             strokesOf[r] << s;
+        }
+    const QList<bool> kept = strokesInReadingOrder(rootOf);
+    plan.outOfOrder = QList<bool>(n, false);
+    for (int s = 0; s < n; ++s)
+        plan.outOfOrder[s] = rootOf[s] >= 0 && !kept[s];
+
     for (int r = 0; r < roots; ++r) {
         if (strokesOf[r].isEmpty())
             continue;
-        int laterFirst = n;
-        for (int later = r + 1; later < roots; ++later)
-            for (int s : strokesOf[later])
-                laterFirst = std::min(laterFirst, s);
-        int readAt = -1;
-        for (int s : strokesOf[r]) {
-            if (s < laterFirst)
-                readAt = std::max(readAt, s);
-            else
-                plan.outOfOrder[s] = true;
-        }
-        if (readAt < 0)
-            readAt = strokesOf[r].last();
+        int written = -1;
+        for (int s : strokesOf[r])
+            if (kept[s])
+                written = std::max(written, s);
+        if (written < 0)
+            written = strokesOf[r].last();
         const int colour = plan.colourOfRoot(r);
         for (int s : strokesOf[r])
             plan.strokeColour[s] = colour;
-        plan.completions << RootCompletion{r, readAt, glyph.roots[r].coded ? glyph.roots[r].key : QChar(), colour};
+        const int read = plan.completions.isEmpty() ? written : std::max(written, plan.completions.last().stroke);
+        plan.completions << RootCompletion{r, read, glyph.roots[r].coded ? glyph.roots[r].key : QChar(), colour,
+                                           written};
     }
-    std::stable_sort(plan.completions.begin(), plan.completions.end(),
-                     [](const RootCompletion &a, const RootCompletion &b) { return a.stroke < b.stroke; });
     return plan;
+}
+
+bool WritingPlan::writtenLate(int stroke) const
+{
+    const int root = glyph.strokes[stroke].root;
+    for (int s = 0; s < stroke; ++s)
+        if (glyph.strokes[s].root > root)
+            return true;
+    return false;
 }
 
 QColor strokeColour(int colourClass)

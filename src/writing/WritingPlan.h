@@ -24,13 +24,16 @@ struct RootCompletion {
     int stroke = 0;
     QChar letter; // null for an uncoded root
     int colour = kUncodedRoot;
+    // The stroke after which the root is written; earlier than `stroke` when
+    // a root before it in the split is still being written (官's 丨 waits for コ).
+    int written = 0;
 };
 
 struct WritingPlan {
     CharacterStrokes glyph;
     QList<int> strokeColour;           // per stroke: 0..3, kUncodedRoot or kNoSplit
-    QList<bool> outOfOrder;            // per stroke: its root is read before strokes written earlier
-    QList<RootCompletion> completions; // in drawing order (by stroke, then reading order)
+    QList<bool> outOfOrder;            // per stroke: written out of the order its root is read in
+    QList<RootCompletion> completions; // in reading order; their strokes never decrease
 
     int strokeCount() const { return int(glyph.strokes.size()); }
     bool hasSplit() const { return !glyph.roots.isEmpty(); }
@@ -40,15 +43,21 @@ struct WritingPlan {
     QString codeAfter(int strokesDone) const;
     // The roots read once the first `strokesDone` strokes are drawn.
     QList<int> rootsAfter(int strokesDone) const;
+    // An out-of-order stroke is either written after a root that is read
+    // after its own (国's closing 一, after 王) or before a root read before
+    // its own (官's 丨, before the コ).
+    bool writtenLate(int stroke) const;
     // The index among the coded roots, or kUncodedRoot.
     int colourOfRoot(int root) const;
 };
 
-// Roots are read in the split's order. A root is read when its last stroke
-// that comes before every later root's first stroke is drawn; its strokes
-// after that point (国's closing 一, written last but part of 囗) are out of
-// writing order. A root with no such stroke (the dot of 我's 戈, read before
-// the 丿 but written after it) is read when its last stroke is drawn.
+// Roots are read in the split's order. The strokes written out of that order
+// are the fewest that break it: 国's closing 一 (written last, part of 囗, read
+// first), 官's 丨 (written before the コ that is read before it), the dot of
+// 我's 戈 (read before the 丿, written after it). A root is written with its
+// last stroke that is in order (with its last stroke when none is), and read
+// then, or when the root before it is read if that is later (官's 丨 waits for
+// the コ), so that the code grows in code order.
 WritingPlan planWriting(const CharacterStrokes &glyph);
 
 // The colour a stroke is drawn in: the key line colours for coded roots.

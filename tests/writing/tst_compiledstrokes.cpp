@@ -60,7 +60,7 @@ private slots:
     void strokesAreThePackages_data()
     {
         QTest::addColumn<QString>("ch");
-        for (const char *ch : {"国", "永", "我", "龘", "⺀"})
+        for (const char *ch : {"国", "永", "我", "體", "⺀"})
             QTest::newRow(ch) << QString::fromUtf8(ch);
     }
     void strokesAreThePackages()

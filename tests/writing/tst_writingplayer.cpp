@@ -20,11 +20,11 @@ QList<QPair<int, int>> readMoments(const WritingPlan &plan)
     return out;
 }
 
-QList<int> outOfOrder(const WritingPlan &plan)
+QList<int> outOfOrder(const WritingPlan &plan, bool onlyWrittenLate = false)
 {
     QList<int> out;
     for (int s = 0; s < plan.strokeCount(); ++s)
-        if (plan.outOfOrder[s])
+        if (plan.outOfOrder[s] && (!onlyWrittenLate || plan.writtenLate(s)))
             out << s;
     return out;
 }
@@ -55,8 +55,16 @@ private slots:
             << guo() << Moments{{0, 1}, {1, 5}, {2, 6}} << QList<int>{7}
             << QList<int>{0, 0, 1, 1, 1, 1, 2, 0} << QStringLiteral("lgy");
         QTest::newRow("我: the dot of 戈 is read before the 丿, written after it")
-            << wo() << Moments{{0, 0}, {1, 3}, {2, 4}, {4, 5}, {3, 6}} << QList<int>{6}
+            << wo() << Moments{{0, 0}, {1, 3}, {2, 4}, {3, 6}, {4, 6}} << QList<int>{6}
             << QList<int>{0, 1, 1, 1, 2, 3, kUncodedRoot} << QStringLiteral("trnt");
+        // 丨 is written before the コ beside it but read after it: both are read when コ is done.
+        QTest::newRow("guan 官: a root written early waits for the one before it")
+            << makeCharacter({0, 0, 0, 2, 1, 1, 3, 3},
+                             {{QStringLiteral("宀"), 'p', true}, {QStringLiteral("コ"), 'n', true},
+                              {QStringLiteral("丨"), 'h', true}, {QStringLiteral("コ"), 'n', true}},
+                             QStringLiteral("pnhn"))
+            << Moments{{0, 2}, {1, 5}, {2, 5}, {3, 7}} << QList<int>{3} << QList<int>{0, 0, 0, 2, 1, 1, 3, 3}
+            << QStringLiteral("pnhn");
         QTest::newRow("no split: plain ink, nothing read")
             << makeCharacter({-1, -1}, {}, QString()) << Moments{} << QList<int>{}
             << QList<int>{kNoSplit, kNoSplit} << QString();
@@ -71,6 +79,8 @@ private slots:
         const WritingPlan p = planWriting(glyph);
         QCOMPARE(readMoments(p), moments);
         QCOMPARE(outOfOrder(p), late);
+        // Written after a root read later (国 我), or before one read earlier (官).
+        QCOMPARE(outOfOrder(p, true), QTest::currentDataTag()[0] == 'g' ? QList<int>{} : late);
         QCOMPARE(p.strokeColour, colours);
         QCOMPARE(p.codeAfter(p.strokeCount()), code);
     }
@@ -83,7 +93,7 @@ private slots:
         QTest::addColumn<QString>("events");
         QTest::addColumn<QString>("code");
         QTest::newRow("国") << guo() << QStringLiteral("lgy!.") << QStringLiteral("lgyi");
-        QTest::newRow("我 (four roots: no identification)") << wo() << QStringLiteral("trnt-.") << QStringLiteral("trnt");
+        QTest::newRow("我 (four roots: no identification)") << wo() << QStringLiteral("trn-t.") << QStringLiteral("trnt");
     }
     void playingThroughReportsEveryEventOnce()
     {

@@ -302,14 +302,24 @@ QString WritingPlayerWidget::noteText() const
     const int s = f.current >= 0 ? f.current : f.strokesDone - 1;
     if (s >= 0 && plan.outOfOrder[s]) {
         const StrokeRoot &root = g.roots[g.strokes[s].root];
-        return QStringLiteral("第 %1 笔属于「%2」：拆分时它排在前面，书写时后写").arg(s + 1).arg(root.text);
+        return (plan.writtenLate(s) ? QStringLiteral("第 %1 笔属于「%2」：拆分时它排在前面，书写时后写")
+                                    : QStringLiteral("第 %1 笔属于「%2」：书写时先写，拆分时排在后面"))
+            .arg(s + 1)
+            .arg(root.text);
     }
-    for (const RootCompletion &c : plan.completions)
-        if (c.stroke == s && !f.finished) {
-            const StrokeRoot &root = g.roots[c.root];
-            return root.coded ? QStringLiteral("字根「%1」写完 → %2").arg(root.text, QString(root.key.toUpper()))
-                              : QStringLiteral("字根「%1」写完：居中间，不取码").arg(root.text);
-        }
+    QStringList read;
+    for (qsizetype i = 0; i < plan.completions.size() && !f.finished; ++i) {
+        const RootCompletion &c = plan.completions[i];
+        const StrokeRoot &root = g.roots[c.root];
+        if (c.stroke == s)
+            read << (root.coded ? QStringLiteral("字根「%1」→ %2").arg(root.text, QString(root.key.toUpper()))
+                                : QStringLiteral("字根「%1」居中间，不取码").arg(root.text));
+        else if (c.written == s && c.stroke > s && i > 0)
+            return QStringLiteral("「%1」写完了，但拆分时排在「%2」之后，等它写完再取码")
+                .arg(root.text, g.roots[plan.completions[i - 1].root].text);
+    }
+    if (!read.isEmpty())
+        return read.join(QStringLiteral("；"));
     if (f.finished) {
         QStringList names;
         for (const StrokeRoot &r : g.roots)
