@@ -142,21 +142,23 @@ void writeBand(QXmlStreamWriter &x, const WritingPlan &plan, const WritingTimeli
     x.writeStartElement(QStringLiteral("g"));
     x.writeAttribute(QStringLiteral("font-family"), QStringLiteral("Noto Sans CJK SC, Noto Sans CJK, sans-serif"));
     x.writeAttribute(QStringLiteral("text-anchor"), QStringLiteral("middle"));
-    const double slot = kStrokeBox / 5.0;
+    // Five places across, more when the split has more roots.
+    const double slot = kStrokeBox / double(std::max<qsizetype>(5, plan.completions.size()));
+    const double rootSize = std::min(110.0, 0.9 * slot);
     int place = 0;
     for (const RootCompletion &c : plan.completions) {
         const double at = t.strokes[c.stroke].end;
         const double cx = slot * (place++ + 0.5);
         const StrokeRoot &root = plan.glyph.roots[c.root];
-        writeText(x, cx, top + 120, 110, strokeColour(c.colour), root.text, at);
-        writeText(x, cx, top + 190, 56, strokeColour(c.colour),
+        writeText(x, cx, top + 120, rootSize, strokeColour(c.colour), root.text, at);
+        writeText(x, cx, top + 190, std::min(56.0, slot / 3.2), strokeColour(c.colour),
                   root.coded ? QString(root.key.toUpper()) : QStringLiteral("不取码"), at);
     }
     QString code;
     int letter = 0;
     const double letterWidth = 96;
     auto codeLetter = [&](QChar l, const QColor &colour, double at) {
-        writeText(x, kStrokeBox / 2 - 1.5 * letterWidth + letter++ * letterWidth, top + 300, 100, colour, QString(l),
+        writeText(x, kStrokeBox / 2 - 1.5 * letterWidth + letter++ * letterWidth, top + 310, 100, colour, QString(l),
                   at);
     };
     for (const RootCompletion &c : plan.completions)
@@ -168,7 +170,7 @@ void writeBand(QXmlStreamWriter &x, const WritingPlan &plan, const WritingTimeli
                   t.identificationStart);
     }
     if (plan.glyph.codeException)
-        writeText(x, kStrokeBox / 2, top + 330, 28, QColor(160, 0, 0),
+        writeText(x, kStrokeBox / 2, top + 362, 34, QColor(160, 0, 0),
                   QStringLiteral("编码例外：词典编码 %1").arg(plan.glyph.dictionaryCode));
     x.writeEndElement();
 }

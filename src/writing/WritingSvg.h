@@ -16,7 +16,7 @@
 
 namespace zu {
 
-constexpr int kSvgHeight = 1344;
+constexpr int kSvgHeight = 1400;
 
 QByteArray writingSvg(const WritingPlan &plan, const WritingTimeline &timeline);
 

@@ -9,6 +9,8 @@
 #include "ui/MainWindow.h"
 #include "ui/PracticeDrills.h"
 #include "ui/TypeAlongPage.h"
+#include "ui/writing/WritingPlayerWidget.h"
+#include "ui/writing/WritingPlayerWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -77,6 +79,14 @@ int main(int argc, char **argv)
     // The teaching edition: the query box analyses 国, then 镕 (four roots).
     w.Text1->setText(QStringLiteral("国"));
     save(w, out, QStringLiteral("analysis-guo.png"));
+    // A double-click on the strip writes 国 out: stopped at its closing stroke.
+    QTest::mouseDClick(w.Picture4, Qt::LeftButton);
+    w.writingWindow->player()->togglePlaying();
+    for (int i = 0; i < 8; ++i)
+        w.writingWindow->player()->stepForward();
+    QTest::qWait(150);
+    w.writingWindow->grab().save(out + QStringLiteral("/writing-guo-window.png"));
+    w.writingWindow->close();
     w.Text1->setText(QStringLiteral("镕"));
     save(w, out, QStringLiteral("analysis-rong.png"));
 

@@ -51,23 +51,24 @@ private slots:
         QTest::addColumn<QList<int>>("late");                // strokes out of writing order
         QTest::addColumn<QList<int>>("colours");
         QTest::addColumn<QString>("code");
+        QTest::addColumn<QList<int>>("writtenLate");         // of the late ones: after a root read later
         QTest::newRow("国: the closing stroke belongs to 囗, read first")
             << guo() << Moments{{0, 1}, {1, 5}, {2, 6}} << QList<int>{7}
-            << QList<int>{0, 0, 1, 1, 1, 1, 2, 0} << QStringLiteral("lgy");
+            << QList<int>{0, 0, 1, 1, 1, 1, 2, 0} << QStringLiteral("lgy") << QList<int>{7};
         QTest::newRow("我: the dot of 戈 is read before the 丿, written after it")
             << wo() << Moments{{0, 0}, {1, 3}, {2, 4}, {3, 6}, {4, 6}} << QList<int>{6}
-            << QList<int>{0, 1, 1, 1, 2, 3, kUncodedRoot} << QStringLiteral("trnt");
+            << QList<int>{0, 1, 1, 1, 2, 3, kUncodedRoot} << QStringLiteral("trnt") << QList<int>{6};
         // 丨 is written before the コ beside it but read after it: both are read when コ is done.
-        QTest::newRow("guan 官: a root written early waits for the one before it")
+        QTest::newRow("官: a root written early waits for the one before it")
             << makeCharacter({0, 0, 0, 2, 1, 1, 3, 3},
                              {{QStringLiteral("宀"), 'p', true}, {QStringLiteral("コ"), 'n', true},
                               {QStringLiteral("丨"), 'h', true}, {QStringLiteral("コ"), 'n', true}},
                              QStringLiteral("pnhn"))
             << Moments{{0, 2}, {1, 5}, {2, 5}, {3, 7}} << QList<int>{3} << QList<int>{0, 0, 0, 2, 1, 1, 3, 3}
-            << QStringLiteral("pnhn");
+            << QStringLiteral("pnhn") << QList<int>{};
         QTest::newRow("no split: plain ink, nothing read")
             << makeCharacter({-1, -1}, {}, QString()) << Moments{} << QList<int>{}
-            << QList<int>{kNoSplit, kNoSplit} << QString();
+            << QList<int>{kNoSplit, kNoSplit} << QString() << QList<int>{};
     }
     void plan()
     {
@@ -76,11 +77,11 @@ private slots:
         QFETCH(QList<int>, late);
         QFETCH(QList<int>, colours);
         QFETCH(QString, code);
+        QFETCH(QList<int>, writtenLate);
         const WritingPlan p = planWriting(glyph);
         QCOMPARE(readMoments(p), moments);
         QCOMPARE(outOfOrder(p), late);
-        // Written after a root read later (国 我), or before one read earlier (官).
-        QCOMPARE(outOfOrder(p, true), QTest::currentDataTag()[0] == 'g' ? QList<int>{} : late);
+        QCOMPARE(outOfOrder(p, true), writtenLate);
         QCOMPARE(p.strokeColour, colours);
         QCOMPARE(p.codeAfter(p.strokeCount()), code);
     }

@@ -92,7 +92,10 @@ int main(int argc, char **argv)
         if (f.identification)
             caption = QStringLiteral("识别码：%1 → %2").arg(shapeName(plan.glyph.shape), QString(plan.glyph.identificationKey));
         else if (f.strokesDone > 0 && plan.outOfOrder[f.strokesDone - 1])
-            caption = QStringLiteral("末笔封口属「%1」").arg(plan.glyph.roots[plan.glyph.strokes[f.strokesDone - 1].root].text);
+            caption = QStringLiteral("第 %1 笔属「%2」，%3")
+                          .arg(f.strokesDone)
+                          .arg(plan.glyph.roots[plan.glyph.strokes[f.strokesDone - 1].root].text,
+                               plan.writtenLate(f.strokesDone - 1) ? QStringLiteral("后写") : QStringLiteral("先写"));
         else
             for (const RootCompletion &c : plan.completions)
                 if (c.stroke == f.strokesDone - 1)
