@@ -5,15 +5,18 @@
 //           pixels), halfway through the writing: strokes drawn, one being swept
 // Each character is timed kRounds times and keeps its fastest round, which
 // keeps other programs' load on the machine out of the figures. Also prints how
-// long reading the file takes.
+// long reading the file takes, and how evenly the player widget paints while
+// it writes 国 at the normal pace (frames painted, the gaps between them).
 //
 //   writing_bench [folder-of-strokes.dat]   (default: the build folder)
 #include "data/StrokeFile.h"
+#include "ui/writing/WritingPlayerWidget.h"
 #include "writing/FramePainter.h"
 #include "writing/WritingTimeline.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QEvent>
 #include <QImage>
 #include <QPainter>
 #include <QTextStream>
@@ -34,6 +37,42 @@ void report(QTextStream &out, const char *what, QList<qint64> ns)
         << ns.at(ns.size() * 9 / 10) / 1000.0 << " µs, slowest " << ns.last() / 1000.0 << " µs\n";
 }
 
+// The moments the widget's picture is painted, while it plays.
+class PaintClock : public QObject {
+public:
+    QElapsedTimer clock;
+    QList<qint64> paints; // µs
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && (paints.isEmpty() || clock.nsecsElapsed() / 1000 - paints.last() > 1000))
+            paints << clock.nsecsElapsed() / 1000;
+        return false;
+    }
+};
+
+void reportPlaying(QTextStream &out, const CharacterStrokes &strokes)
+{
+    WritingPlayerWidget widget;
+    widget.resize(560, 420);
+    PaintClock paints;
+    for (QWidget *child : widget.findChildren<QWidget *>())
+        child->installEventFilter(&paints);
+    widget.show();
+    paints.clock.start();
+    widget.setCharacter(strokes);
+    while (widget.player()->isPlaying())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QList<qint64> gaps;
+    for (qsizetype i = 1; i < paints.paints.size(); ++i)
+        gaps << paints.paints[i] - paints.paints[i - 1];
+    std::sort(gaps.begin(), gaps.end());
+    const double seconds = paints.paints.last() / 1e6;
+    out << "playing: " << paints.paints.size() << " frames in " << seconds << " s (" << paints.paints.size() / seconds
+        << " a second); gaps median " << gaps.at(gaps.size() / 2) / 1000.0 << " ms, longest " << gaps.last() / 1000.0
+        << " ms, " << std::count_if(gaps.begin(), gaps.end(), [](qint64 g) { return g > 25000; })
+        << " longer than 25 ms\n";
+}
+
 template <typename F>
 qint64 fastest(F &&call)
 {
@@ -51,7 +90,7 @@ qint64 fastest(F &&call)
 
 int main(int argc, char **argv)
 {
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     QTextStream out(stdout);
     const QString dir = app.arguments().size() > 1 ? app.arguments().at(1) + '/' : QStringLiteral(ZU_BUILD_DIR "/");
 
@@ -82,5 +121,7 @@ int main(int argc, char **argv)
     }
     report(out, "load ", loads);
     report(out, "frame", frames);
+    out.flush();
+    reportPlaying(out, *file.character(U'国'));
     return 0;
 }
