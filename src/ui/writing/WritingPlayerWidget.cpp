@@ -102,9 +102,9 @@ protected:
             p.setBrush(fill);
             p.drawRoundedRect(card.adjusted(1, 1, -1, -1), 5, 5);
             p.setPen(lit ? colour : QColor(190, 190, 190));
-            p.setFont(uiFont(28));
+            p.setFont(uiFont(std::min(28.0, 0.6 * cardWidth)));
             p.drawText(card.adjusted(0, 2, 0, -22), Qt::AlignCenter, roots[r].text);
-            p.setFont(uiFont(12, roots[r].coded));
+            p.setFont(uiFont(std::min(12.0, cardWidth / 3.2), roots[r].coded));
             p.drawText(card.adjusted(0, 44, 0, -2), Qt::AlignCenter,
                        roots[r].coded ? QString(roots[r].key.toUpper()) : QStringLiteral("不取码"));
         }
