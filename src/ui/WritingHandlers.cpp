@@ -33,14 +33,7 @@ void MainWindow::OpenWritingPlayer()
     if (!writingWindow)
         writingWindow = new WritingPlayerWindow(this);
 
-    std::optional<CharacterStrokes> strokes;
-    QString notice;
-    if (const auto problem = strokeFile->problem())
-        notice = dataProblemLine(*problem, {QLatin1String(StrokeFile::fileName)});
-    else if (const char32_t code = c.toUcs4().value(0); !(strokes = strokeFile->character(code)))
-        notice = strokeFile->contains(code) ? dataProblemLine(DataFileProblem::Damaged, {QLatin1String(StrokeFile::fileName)})
-                                            : QStringLiteral("「%1」没有笔顺数据").arg(c);
-    writingWindow->showCharacter(c, strokes ? &*strokes : nullptr, notice);
+    writingWindow->showCharacter(*strokeFile, c);
     writingWindow->show();
     writingWindow->raise();
     writingWindow->activateWindow();

@@ -3,6 +3,7 @@
 #include "StrokeFixture.h"
 #include "ui/writing/WritingPlayerWidget.h"
 
+#include <QBuffer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -53,6 +54,37 @@ private slots:
         QCOMPARE(w.player()->time(), 0.0);
         // Playing, the widget moves on by itself.
         QTRY_VERIFY_WITH_TIMEOUT(w.player()->time() > 0, 2000);
+    }
+
+    // From a stroke file: the character, or why it cannot be shown.
+    void showCharacterFromAFile()
+    {
+        StrokeSource one;
+        one.character = U'一';
+        one.outlines = {QStringLiteral("M 100 400 L 900 400 L 900 360 L 100 360 Z")};
+        one.medians = {{{110, 380}, {890, 380}}};
+        one.strokeRoots = {0};
+        one.roots = {StrokeRoot{QStringLiteral("一"), u'g', 1, true}};
+        one.splitCode = QStringLiteral("ggll");
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(writeStrokeFile(buffer, {one}));
+        QByteArray bytes = buffer.data();
+
+        WritingPlayerWidget w;
+        QVERIFY(w.showCharacter(StrokeFile::fromBytes(bytes), QStringLiteral("一")));
+        QCOMPARE(w.player()->plan().glyph.character, U'一');
+        QVERIFY(!w.showCharacter(StrokeFile::fromBytes(bytes), QStringLiteral("二")));
+        QCOMPARE(w.noteText(), QStringLiteral("「二」没有笔顺数据"));
+        QVERIFY(!w.showCharacter(StrokeFile(), QStringLiteral("一")));
+        QCOMPARE(w.noteText(), QStringLiteral("缺少数据文件：strokes.dat"));
+        // One byte more after the record, counted in the header and the index:
+        // the file adds up, the record does not.
+        bytes.append('x');
+        bytes[12] = char(bytes[12] + 1);
+        bytes[16 + 8] = char(bytes[16 + 8] + 1);
+        QVERIFY(!w.showCharacter(StrokeFile::fromBytes(bytes), QStringLiteral("一")));
+        QCOMPARE(w.noteText(), QStringLiteral("数据文件已损坏：strokes.dat"));
     }
 
     void noticeInsteadOfACharacter()

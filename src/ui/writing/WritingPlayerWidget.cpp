@@ -223,6 +223,24 @@ void WritingPlayerWidget::setCharacter(const CharacterStrokes &strokes, bool aut
     refresh();
 }
 
+bool WritingPlayerWidget::showCharacter(const StrokeFile &file, const QString &c, bool autoPlay)
+{
+    const char32_t code = c.toUcs4().value(0);
+    const QStringList name{QLatin1String(StrokeFile::fileName)};
+    if (const auto problem = file.problem()) {
+        showNotice(dataProblemLine(*problem, name));
+        return false;
+    }
+    if (const std::optional<CharacterStrokes> strokes = file.character(code)) {
+        setCharacter(*strokes, autoPlay);
+        return true;
+    }
+    // A record that is there but does not add up is as damaged as a broken header.
+    showNotice(file.contains(code) ? dataProblemLine(DataFileProblem::Damaged, name)
+                                   : QStringLiteral("「%1」没有笔顺数据").arg(c));
+    return false;
+}
+
 void WritingPlayerWidget::showNotice(const QString &notice)
 {
     m_player.reset();

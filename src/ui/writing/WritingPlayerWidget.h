@@ -34,6 +34,11 @@ public:
 
     // Shows the character from its first stroke; plays at once when autoPlay.
     void setCharacter(const CharacterStrokes &strokes, bool autoPlay = true);
+    // The character c (its first code point) from a stroke file: written out,
+    // or a notice naming the file as missing or damaged (as the data files are
+    // named) or saying that the character has no strokes. Returns whether it
+    // could be shown.
+    bool showCharacter(const StrokeFile &file, const QString &c, bool autoPlay = true);
     // No character: the notice says why (a missing data file, no strokes).
     void showNotice(const QString &notice);
 

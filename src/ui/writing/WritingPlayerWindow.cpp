@@ -16,13 +16,10 @@ WritingPlayerWindow::WritingPlayerWindow(QWidget *parent) : QWidget(parent, Qt::
     resize(560, 420);
 }
 
-void WritingPlayerWindow::showCharacter(const QString &c, const CharacterStrokes *strokes, const QString &notice)
+void WritingPlayerWindow::showCharacter(const StrokeFile &file, const QString &c)
 {
     setWindowTitle(QStringLiteral("笔顺拆分：%1").arg(c));
-    if (strokes)
-        m_player->setCharacter(*strokes);
-    else
-        m_player->showNotice(notice);
+    m_player->showCharacter(file, c);
     m_player->setFocus();
 }
 

@@ -5,8 +5,8 @@
 
 namespace zu {
 
+class StrokeFile;
 class WritingPlayerWidget;
-struct CharacterStrokes;
 
 class WritingPlayerWindow : public QWidget {
     Q_OBJECT
@@ -14,9 +14,8 @@ public:
     explicit WritingPlayerWindow(QWidget *parent = nullptr);
 
     WritingPlayerWidget *player() const { return m_player; }
-    // Shows c (as text, for the title) written out, or the notice when its
-    // strokes cannot be shown.
-    void showCharacter(const QString &c, const CharacterStrokes *strokes, const QString &notice);
+    // Shows c written out from file (or why it cannot be), c in the title.
+    void showCharacter(const StrokeFile &file, const QString &c);
 
 private:
     WritingPlayerWidget *m_player = nullptr;
