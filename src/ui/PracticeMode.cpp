@@ -78,6 +78,16 @@ void MainWindow::BuildPractice()
 
 bool MainWindow::practiceMode() const { return m_practice; }
 
+void MainWindow::StorePractice()
+{
+    // The sitting on screen is stored, and every answer given, however fast,
+    // is in the progress file before the window goes.
+    if (m_practice)
+        practicePanel->end();
+    if (progressStore)
+        progressStore->flush();
+}
+
 void MainWindow::SetPracticeMode(bool on)
 {
     PracticeButton->setChecked(on);
