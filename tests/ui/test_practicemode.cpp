@@ -151,6 +151,8 @@ private slots:
     {
         test::WindowFixture fixture;
         fixture.writeText("progress.sqlite", QByteArray("no database here\n").repeated(100));
+        // On the type-along page, whose own greeting must not hide the message.
+        fixture.storeSetting("Practicepage", "2");
         MainWindow w(practiceEnvironment(fixture));
         w.SetPracticeMode(true);
         QVERIFY(w.practicePanel->statusText().contains("progress.sqlite.unusable-"));
