@@ -73,7 +73,7 @@ PadFileRead ReadPadFile(const QString &path)
     read.keptAside = keepAside(path);
     read.problem = read.keptAside.isEmpty()
                        ? QStringLiteral("录入框文件 %1 %2，未读入，也未能改名。").arg(QDir::toNativeSeparators(path), why)
-                       : QStringLiteral("录入框文件 %1，未读入，已原样改名为 %2。")
+                       : QStringLiteral("录入框文件%1，未读入，已原样改名为 %2。")
                              .arg(why, QDir::toNativeSeparators(read.keptAside));
     return read;
 }
