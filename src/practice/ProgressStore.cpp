@@ -61,8 +61,8 @@ QStringList schemaStatements()
     return out;
 }
 
-// Whether the file (or, when it does not exist yet, its folder) and the
-// folder beside it, where SQLite keeps its WAL and index, may be written.
+// Whether the folder (where SQLite keeps the WAL and its index beside the
+// file) and the file, when it exists, may be written.
 bool mayWrite(const QString &file)
 {
     const QFileInfo info(file);
