@@ -130,7 +130,7 @@ bool ProgressStore::open(const QString &file)
         break;
     }
     if (!mayWrite(file)) {
-        m_problem = QStringLiteral("练习记录文件是只读的，本次练习只记在内存里，文件未改动。");
+        m_problem = QStringLiteral("练习记录文件（或它所在的文件夹）不可写入，本次练习只记在内存里，文件未改动。");
         if (ours && copyHistory(file))
             m_problem += QStringLiteral("以往的进度照常显示。");
         return false;
