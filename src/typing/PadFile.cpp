@@ -65,7 +65,9 @@ PadFileRead ReadPadFile(const QString &path)
         QFile f(path);
         // A file that cannot be opened would be replaced by the next write
         // unread: it is kept aside like the others.
-        why = f.open(QIODevice::ReadOnly) ? refusal(f.read(kMaxPadFileBytes + 1), read.text)
+        // Read up to the size just checked (a buffer of the bound itself would
+        // cost 64 MB for every start).
+        why = f.open(QIODevice::ReadOnly) ? refusal(f.read(std::min(f.size(), kMaxPadFileBytes)), read.text)
                                           : QStringLiteral("无法打开（%1）").arg(f.errorString());
     }
     if (why.isEmpty())
