@@ -2,7 +2,8 @@
 // The learner's progress, kept in an SQLite file (progress.sqlite in the
 // application's data folder) through Qt SQL.
 //
-// Tables (schema version in PRAGMA user_version):
+// Tables (schema version in PRAGMA user_version, our mark in PRAGMA
+// application_id):
 //   items     one row per drill item: answers, misses, last answer time and the
 //             item's repetition state (box, right answers in a row, due turn)
 //   sittings  one row per sitting of any drill: start, length, items, right
@@ -11,8 +12,8 @@
 // Every answer is written in its own transaction (the item and its sitting
 // together), in WAL mode with full synchronisation, by a thread of its own.
 // A clean close (the store destroyed, or flush()) loses nothing; a kill or a
-// power loss loses the answers still waiting in the queue, at most the last
-// few keys' worth at human speed.
+// power loss loses the answers still waiting in the queue: at human speed
+// (slower than a synced commit) at most the one being written.
 //
 // Before anything is written the file is looked at read-only (ProgressFile.h):
 // only a new file, an empty one or our own schema is opened for writing. A
