@@ -1,6 +1,7 @@
 #include "analysis/PhraseCodes.h"
 
 #include "analysis/QueryReport.h"
+#include "data/StringTables.h"
 
 #include <QRegularExpression>
 
@@ -51,29 +52,63 @@ QString PhraseRuleCode(const QStringList &fullCodes)
     return code;
 }
 
-CodeAnswer AnswerCodeQuery(const PhraseTable &table, const QString &phrase)
+namespace {
+
+// The answer for one phrase, the dictionary's codes of a text given by
+// codesOf (shortest first for a character; the longest is its full code).
+// phrasesKnown is false when only single characters' codes could be read.
+template <typename CodesOf>
+CodeAnswer answer(const QString &phrase, CodesOf codesOf, bool phrasesKnown)
 {
     CodeAnswer answer;
-    const QStringList dictionary = table.codesOf(phrase);
-    answer.text = phrase + QStringLiteral("\n  词库：")
-                  + (dictionary.isEmpty() ? QStringLiteral("无") : dictionary.join(u' ')) + u'\n';
-
     const QStringList characters = SplitCharacters(phrase);
+    const QStringList dictionary = characters.size() < 2 || phrasesKnown ? codesOf(phrase) : QStringList();
+    // What came from the command line is printed without control characters,
+    // as --query prints it, so that it cannot drive the terminal.
+    answer.text = PrintableText(phrase) + QStringLiteral("\n  词库：")
+                  + (!dictionary.isEmpty()                     ? PrintableText(dictionary.join(u' '))
+                     : characters.size() < 2 || phrasesKnown ? QStringLiteral("无")
+                                                             : QStringLiteral("不明（词库文件缺失或损坏）"))
+                  + u'\n';
     if (characters.size() < 2) {
         answer.found = !dictionary.isEmpty();
         return answer;
     }
     QStringList fullCodes, uncoded;
     for (const QString &c : characters) {
-        fullCodes << table.fullCode(c);
-        if (fullCodes.last().isEmpty() && !uncoded.contains(c))
+        QString full;
+        for (const QString &code : codesOf(c))
+            if (code.size() > full.size())
+                full = code;
+        fullCodes << full;
+        if (full.isEmpty() && !uncoded.contains(c))
             uncoded << c;
     }
     const QString rule = PhraseRuleCode(fullCodes);
     answer.found = !rule.isEmpty();
     answer.text += QStringLiteral("  规则：")
-                   + (answer.found ? rule : QStringLiteral("无（%1 无编码）").arg(uncoded.join(u' '))) + u'\n';
+                   + (answer.found ? PrintableText(rule)
+                                   : QStringLiteral("无（%1 无编码）").arg(PrintableText(uncoded.join(u' '))))
+                   + u'\n';
     return answer;
+}
+
+} // namespace
+
+CodeAnswer AnswerCodeQuery(const PhraseTable &table, const QString &phrase)
+{
+    return answer(phrase, [&table](const QString &text) { return table.codesOf(text); }, true);
+}
+
+CodeAnswer AnswerCodeQueryFromCharacters(const ProgramData &data, const QString &phrase)
+{
+    const auto codesOf = [&data](const QString &text) {
+        const int index = data.lists.CodeOrderIndex(text);
+        return isCharIndex(index) && size_t(index) < data.files.charRecords.size()
+                   ? CodesShortestFirst(data.files.charRecords[size_t(index)])
+                   : QStringList();
+    };
+    return answer(phrase, codesOf, false);
 }
 
 int RunCodeCommand(const QString &text, const QString &appDir)
@@ -81,23 +116,32 @@ int RunCodeCommand(const QString &text, const QString &appDir)
     static const QRegularExpression space(QStringLiteral("\\s+"));
     const QStringList phrases = text.split(space, Qt::SkipEmptyParts);
     if (phrases.isEmpty()) {
-        print(stderr, QStringLiteral("--code needs a phrase, e.g. zuwubi --code 中国人民\n"));
+        print(stderr, QStringLiteral("zuwubi: --code needs a phrase, e.g. zuwubi --code 中国人民\n"));
         return kUsageError;
     }
     const PhraseTable table = PhraseTable::load(appDir);
-    if (table.isEmpty()) {
-        print(stderr, QStringLiteral("the phrase table %1%2 is missing or damaged\n").arg(appDir, PhraseTable::fileName));
-        return kMissingData;
-    }
-    bool allFound = true;
     QString out;
-    for (const QString &p : phrases) {
-        const CodeAnswer answer = AnswerCodeQuery(table, p);
-        allFound = allFound && answer.found;
-        out += answer.text;
+    bool allFound = true;
+    if (!table.isEmpty()) {
+        for (const QString &p : phrases) {
+            const CodeAnswer answer = AnswerCodeQuery(table, p);
+            allFound = allFound && answer.found;
+            out += answer.text;
+        }
+        print(stdout, out);
+        return allFound ? kAllFound : kSomeNotFound;
     }
+    // What could be read still answers: the characters' codes from the
+    // character records (and the rule code built from them).
+    print(stderr, PrintableText(QStringLiteral("zuwubi: the phrase table %1%2 is missing or damaged; "
+                                               "the characters' codes come from %3")
+                                    .arg(appDir, PhraseTable::fileName, DataFileNames::records))
+                      + u'\n');
+    const ProgramData data = ProgramData::load(StringTables::compiledIn(), appDir);
+    for (const QString &p : phrases)
+        out += AnswerCodeQueryFromCharacters(data, p).text;
     print(stdout, out);
-    return allFound ? kAllFound : kSomeNotFound;
+    return kMissingData;
 }
 
 } // namespace zu

@@ -2,6 +2,7 @@
 // Phrase codes: what the dictionary gives a phrase and what the Wubi phrase
 // rules make of its characters' full codes, for `zuwubi --code`.
 #include "data/PhraseTable.h"
+#include "data/ProgramData.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,14 +29,21 @@ struct CodeAnswer {
 //     规则：klwn
 // "词库" lists the dictionary's codes for the whole text ("无" when it has
 // none); "规则" is the rule code, or "无" naming the characters without a code.
-// A single character gets its dictionary codes only.
+// A single character gets its dictionary codes only. Control characters in
+// the phrase are replaced as --query replaces them (PrintableText).
 CodeAnswer AnswerCodeQuery(const PhraseTable &table, const QString &phrase);
+
+// The same from the character records alone, for when the phrase table cannot
+// be read: a character's codes, a phrase's rule code, and for a phrase's
+// dictionary codes "不明（词库文件缺失或损坏）".
+CodeAnswer AnswerCodeQueryFromCharacters(const ProgramData &data, const QString &phrase);
 
 // `zuwubi --code TEXT`: answers each phrase of text (phrases separated by
 // white space) from the phrase table in appDir and prints to standard output.
 // Exit status as for --query: 0 when every phrase got a code, 1 when one did
 // not, 2 when there is no phrase, 3 when the phrase table is missing or
-// damaged.
+// damaged (the answers then come from the character records, and stderr
+// says so).
 int RunCodeCommand(const QString &text, const QString &appDir);
 
 } // namespace zu

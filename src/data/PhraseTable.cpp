@@ -6,6 +6,8 @@
 #include <QStringDecoder>
 #include <QtEndian>
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <tuple>
 
@@ -13,8 +15,8 @@ namespace zu {
 namespace {
 
 constexpr char kMagic[4] = {'Z', 'U', 'P', 'H'};
-constexpr quint32 kVersion = 1;
-constexpr qsizetype kHeaderSize = 20;
+constexpr quint32 kVersion = 2;
+constexpr qsizetype kHeaderSize = kPhraseTableHeaderSize;
 constexpr qsizetype kRecordSize = 20;
 constexpr int kMaxCode = 4;
 
@@ -70,6 +72,18 @@ void appendU32(QByteArray &out, quint32 v)
 
 } // namespace
 
+quint32 phraseTableChecksum(QByteArrayView body)
+{
+    // zlib takes at most 4 GB a call: the body is fed in pieces.
+    uLong crc = crc32(0L, Z_NULL, 0);
+    for (qsizetype at = 0; at < body.size();) {
+        const qsizetype piece = std::min<qsizetype>(body.size() - at, 1 << 30);
+        crc = crc32(crc, reinterpret_cast<const Bytef *>(body.data() + at), uInt(piece));
+        at += piece;
+    }
+    return quint32(crc);
+}
+
 bool phraseEntryBefore(const PhraseEntry &a, const PhraseEntry &b)
 {
     const quint32 ca = packCode(a.code), cb = packCode(b.code);
@@ -100,6 +114,9 @@ PhraseTable PhraseTable::fromBytes(const QByteArray &bytes)
     const quint64 count = u32At(h + 8), textBytes = u32At(h + 12), commonBytes = u32At(h + 16);
     if (u32At(h + 4) != kVersion
         || quint64(kHeaderSize) + count * kRecordSize + textBytes + commonBytes != quint64(bytes.size()))
+        return {};
+    // A flipped byte in a text would still read as a valid table.
+    if (u32At(h + 20) != phraseTableChecksum(QByteArrayView(bytes).sliced(kHeaderSize)))
         return {};
 
     PhraseTable t;
@@ -228,7 +245,9 @@ bool writePhraseTable(QIODevice &out, const std::vector<PhraseEntry> &entries, c
     appendU32(header, quint32(entries.size()));
     appendU32(header, quint32(texts.size()));
     appendU32(header, quint32(commonBytes.size()));
-    const QByteArray all = header + records + texts + commonBytes;
+    const QByteArray body = records + texts + commonBytes;
+    appendU32(header, phraseTableChecksum(body));
+    const QByteArray all = header + body;
     return out.write(all) == all.size();
 }
 

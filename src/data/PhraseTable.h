@@ -5,8 +5,9 @@
 // beside the program, written by the data compiler and only ever read here.
 //
 // Layout (little-endian):
-//   header   "ZUPH", u32 version (1), u32 entry count N, u32 text bytes T,
-//            u32 common-character bytes C
+//   header   "ZUPH", u32 version (2), u32 entry count N, u32 text bytes T,
+//            u32 common-character bytes C, u32 CRC-32 (zlib's) of all the
+//            bytes after the header
 //   entries  N records of 20 bytes: the code (4 ASCII letters a-z, padded with
 //            zero bytes), u32 offset and u16 length of the entry's text in the
 //            text block, u16 zero, u32 the entry's line in the dictionary,
@@ -16,8 +17,9 @@
 // Entries are sorted by code (a code sorts before its longer codes), then by
 // weight, highest first, then by line: the candidates for any code prefix are
 // one run of entries. A file that breaks any of this (wrong header, sizes that
-// do not add up, an offset outside the text block, a code that is not 1-4
-// letters, entries out of order, text that is not UTF-8) gives an empty table.
+// do not add up, a checksum that does not match, an offset outside the text
+// block, a code that is not 1-4 letters, entries out of order, text that is
+// not UTF-8) gives an empty table.
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -94,6 +96,10 @@ private:
 // The data compiler's writer. entries must already be in the table's order;
 // returns false when they are not, or when writing fails.
 bool writePhraseTable(QIODevice &out, const std::vector<PhraseEntry> &entries, const QString &common);
+
+// The checksum the header holds for the bytes after it.
+quint32 phraseTableChecksum(QByteArrayView body);
+constexpr qsizetype kPhraseTableHeaderSize = 24;
 
 // Candidate order: by code, then weight (highest first), then line.
 bool phraseEntryBefore(const PhraseEntry &a, const PhraseEntry &b);

@@ -31,12 +31,16 @@ ItemProgress DrillRun::answer(bool right, qint64 thinkingMs, int keys, int backs
 
 QString DrillRun::takeTrouble()
 {
-    // A store in memory said its trouble when it was opened.
-    if (m_troubleTold || !m_store || m_store->inMemory())
+    // A store in memory said its trouble when it was opened; trouble that
+    // went away and came back is said again.
+    if (!m_store || m_store->inMemory())
         return {};
+    if (m_troubleTold) {
+        m_troubleTold = !m_store->problem().isEmpty();
+        return {};
+    }
     const QString problem = m_store->problem();
-    if (!problem.isEmpty())
-        m_troubleTold = true;
+    m_troubleTold = !problem.isEmpty();
     return problem;
 }
 

@@ -23,9 +23,9 @@ public:
     const Sitting &sitting() const { return m_sitting; }
     const Scheduler &scheduler() const { return m_scheduler; }
     QString drill() const { return m_drill; }
-    // False once a write failed; answers then live in memory only.
+    // False once an in-memory store failed to take an answer.
     bool stored() const { return m_stored; }
-    // Once, after writing to the file has failed: what to tell the learner.
+    // Once each time writing to the file starts failing: what to tell the learner.
     QString takeTrouble();
 
 private:

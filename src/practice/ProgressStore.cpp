@@ -1,5 +1,7 @@
 #include "practice/ProgressStore.h"
 
+#include "practice/ProgressFile.h"
+
 #include <QAtomicInt>
 #include <QDir>
 #include <QFile>
@@ -8,12 +10,15 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTimeZone>
+#include <QUrl>
 #include <QVariant>
 
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
+
+#include <unistd.h>
 
 namespace zu::practice {
 namespace {
@@ -48,15 +53,22 @@ const char *const kSchema[] = {
     "CREATE INDEX IF NOT EXISTS sittings_by_drill ON sittings (drill, start)",
 };
 
-// A name beside the file that nothing uses yet.
-QString freeName(const QString &base)
+QStringList schemaStatements()
 {
-    QString candidate = base;
-    for (int n = 2; QFileInfo::exists(candidate) || QFileInfo::exists(candidate + "-wal")
-                    || QFileInfo::exists(candidate + "-journal");
-         ++n)
-        candidate = base + '-' + QString::number(n);
-    return candidate;
+    QStringList out;
+    for (const char *statement : kSchema)
+        out << QString::fromLatin1(statement);
+    return out;
+}
+
+// Whether the folder (where SQLite keeps the WAL and its index beside the
+// file) and the file, when it exists, may be written.
+bool mayWrite(const QString &file)
+{
+    const QFileInfo info(file);
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    return ::access(folder.constData(), W_OK) == 0
+           && (!info.exists() || ::access(QFile::encodeName(file).constData(), W_OK) == 0);
 }
 
 } // namespace
@@ -92,57 +104,71 @@ QSqlDatabase ProgressStore::db() const { return QSqlDatabase::database(m_connect
 bool ProgressStore::open(const QString &file)
 {
     QDir().mkpath(QFileInfo(file).absolutePath());
+    const ProgressFileCheck check = CheckProgressFile(file, m_connection + QStringLiteral("-check"), kSchemaVersion,
+                                                      schemaStatements());
+    const bool ours = check.verdict == ProgressFileCheck::Ours;
+    switch (check.verdict) {
+    case ProgressFileCheck::Damaged:
+        keepAside(check.detail);
+        return false;
+    case ProgressFileCheck::Foreign:
+        keepAside(QStringLiteral("不是本程序的练习记录：%1").arg(check.detail));
+        return false;
+    case ProgressFileCheck::Newer:
+        // Written by a newer program: left exactly as it is, not damaged.
+        m_problem = QStringLiteral("练习记录文件来自更新版本的程序，本次练习只记在内存里，文件未改动。");
+        return false;
+    case ProgressFileCheck::Busy:
+        m_problem = QStringLiteral("练习记录文件正被其他程序占用，等了 %1 秒仍未释放；本次练习只记在内存里，文件未改动。")
+                        .arg(kProgressBusyWaitMs / 1000);
+        return false;
+    case ProgressFileCheck::Unwritable:
+        m_problem = QStringLiteral("练习记录文件无法读写（%1），本次练习只记在内存里，文件未改动。").arg(check.detail);
+        return false;
+    case ProgressFileCheck::New:
+    case ProgressFileCheck::Ours:
+        break;
+    }
+    if (!mayWrite(file)) {
+        m_problem = QStringLiteral("练习记录文件（或它所在的文件夹）不可写入，本次练习只记在内存里，文件未改动。");
+        if (ours && copyHistory(file))
+            m_problem += QStringLiteral("以往的进度照常显示。");
+        return false;
+    }
     QString why;
     {
         QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-        if (!d.isValid()) {
-            m_problem = QStringLiteral("练习记录无法保存（缺少 SQLite 驱动），本次练习只记在内存里。");
-            return false;
-        }
         d.setDatabaseName(file);
-        // A locked file is reported after a short wait instead of hanging the window.
-        d.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=300"));
+        // A locked file is waited for a few seconds, then reported.
+        d.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kProgressBusyWaitMs));
+        const bool current = ours && check.hasAppId && check.version == kSchemaVersion;
         if (!d.open())
             why = d.lastError().text();
-        else if (!prepareSchema(why))
-            ; // why is set, or the file is left alone (a newer schema)
-        else
+        else if (current || prepareSchema(why))
             return true;
     }
-    if (!why.isEmpty())
-        keepAside(why);
+    {
+        QSqlDatabase d = db();
+        d.close();
+    }
+    QSqlDatabase::removeDatabase(m_connection);
+    // The file was fine a moment ago: a failure now (a lock held on, a full
+    // disk) is no reason to move it.
+    m_problem = QStringLiteral("练习记录文件暂时无法写入（%1），本次练习只记在内存里，文件未改动。").arg(why.trimmed());
     return false;
 }
 
-// Checks the file and brings its schema up to date; false with why set when
-// the file cannot be used, false with why empty when it must be left alone.
+// Brings a new or older file's schema up to date and marks it as ours, in one
+// transaction; false with why set when that failed (nothing is then changed).
 bool ProgressStore::prepareSchema(QString &why)
 {
     QSqlDatabase d = db();
     QSqlQuery q(d);
-    // Reading the version is the first read of the file: a file that is not a
-    // database, or a locked one, fails here.
-    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
-        why = q.lastError().text();
-        return false;
-    }
-    const int version = q.value(0).toInt();
-    if (version > kSchemaVersion) {
-        // Written by a newer program: left exactly as it is, not damaged.
-        m_problem = QStringLiteral("练习记录文件来自更新版本的程序，本次练习只记在内存里，文件未改动。");
-        return false;
-    }
-    if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next() || q.value(0).toString() != QLatin1String("ok")) {
-        why = q.lastError().isValid() && !q.lastError().text().trimmed().isEmpty() ? q.lastError().text()
-                                                                                   : q.value(0).toString();
-        return false;
-    }
     if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !q.exec(QStringLiteral("PRAGMA synchronous=FULL"))) {
         why = q.lastError().text();
         return false;
     }
-    // IMMEDIATE takes the write lock at once: a read-only or locked file fails
-    // here even when the tables already exist and nothing else would be written.
+    // IMMEDIATE takes the write lock at once, waiting out a brief lock.
     if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
         why = q.lastError().text();
         return false;
@@ -150,6 +176,7 @@ bool ProgressStore::prepareSchema(QString &why)
     bool ok = true;
     for (const char *statement : kSchema)
         ok = ok && q.exec(QString::fromLatin1(statement));
+    ok = ok && q.exec(QStringLiteral("PRAGMA application_id = %1").arg(kProgressApplicationId));
     ok = ok && q.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
     ok = ok && q.exec(QStringLiteral("COMMIT"));
     if (!ok) {
@@ -159,30 +186,15 @@ bool ProgressStore::prepareSchema(QString &why)
     return ok;
 }
 
-// The file is closed and renamed, with the journal files SQLite keeps beside
-// it, so that nothing of it is lost and the next start begins a fresh file.
+// The file is renamed, with the journal files SQLite keeps beside it, so
+// that nothing of it is lost and the next start begins a fresh file.
 void ProgressStore::keepAside(const QString &reason)
 {
-    {
-        QSqlDatabase d = db();
-        if (d.isOpen())
-            d.close();
-    }
-    QSqlDatabase::removeDatabase(m_connection);
-    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    const QString aside = freeName(m_path + QStringLiteral(".unusable-") + stamp);
-    bool moved = false;
-    if (QFileInfo::exists(m_path)) {
-        moved = QFile::rename(m_path, aside) || QDir().rename(m_path, aside);
-        for (const char *suffix : {"-wal", "-shm", "-journal"})
-            if (moved && QFileInfo::exists(m_path + suffix))
-                QFile::rename(m_path + suffix, aside + suffix);
-    }
-    if (moved)
-        m_keptAside = aside;
+    const QString aside = KeepProgressFileAside(m_path);
+    m_keptAside = aside;
     m_problem = QStringLiteral("练习记录文件无法使用（%1），本次练习只记在内存里。").arg(reason.trimmed());
-    if (moved)
-        m_problem += QStringLiteral("原文件已另存为 %1。").arg(QFileInfo(aside).fileName());
+    if (!aside.isEmpty())
+        m_problem += QStringLiteral("原文件已原样另存为 %1。").arg(QFileInfo(aside).fileName());
     else if (QFileInfo::exists(m_path))
         m_problem += QStringLiteral("原文件未能改名，保留在原处。");
 }
@@ -194,12 +206,14 @@ void ProgressStore::openInMemory()
         {
             QSqlDatabase d = db();
             if (d.isOpen())
-                d.close();
+                return; // already holds the history copied from the file
         }
         QSqlDatabase::removeDatabase(m_connection);
     }
     QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     d.setDatabaseName(QStringLiteral(":memory:"));
+    // URIs let the file be attached read-only for copyHistory.
+    d.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
     if (!d.open())
         return;
     QSqlQuery q(d);
@@ -207,36 +221,32 @@ void ProgressStore::openInMemory()
         q.exec(QString::fromLatin1(statement));
 }
 
-QHash<QString, ItemProgress> ProgressStore::items(const QString &drill) const
+// Fills the in-memory store with what the file holds, read through a
+// read-only attachment that cannot change it; false when nothing was read.
+bool ProgressStore::copyHistory(const QString &file)
 {
-    flush();
-    QHash<QString, ItemProgress> out;
-    QSqlQuery q(db());
-    q.prepare(QStringLiteral(
-        "SELECT item, answers, misses, last_answer, box, streak, due FROM items WHERE drill = ?"));
-    q.addBindValue(drill);
-    if (!q.exec())
-        return out;
-    while (q.next()) {
-        ItemProgress p;
-        p.answers = q.value(1).toInt();
-        p.misses = q.value(2).toInt();
-        p.lastAnswer = q.value(3).toLongLong();
-        p.box = q.value(4).toInt();
-        p.streak = q.value(5).toInt();
-        p.due = q.value(6).toLongLong();
-        out.insert(q.value(0).toString(), p);
+    openInMemory();
+    QSqlDatabase d = db();
+    QSqlQuery q(d);
+    QString uri = QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toString(QUrl::FullyEncoded);
+    uri.replace(u'\'', QStringLiteral("''"));
+    if (!q.exec(QStringLiteral("ATTACH DATABASE '%1?mode=ro' AS kept").arg(uri)))
+        return false;
+    bool ok = q.exec(QStringLiteral("BEGIN"));
+    for (const char *table : {"items", "sittings"}) {
+        // The file's columns, all of them ours (the file passed the check).
+        QStringList columns;
+        QSqlQuery info(d);
+        if (info.exec(QStringLiteral("PRAGMA kept.table_info(%1)").arg(QLatin1String(table))))
+            while (info.next())
+                columns << u'"' + info.value(1).toString() + u'"';
+        const QString list = columns.join(u',');
+        ok = ok && !columns.isEmpty()
+             && q.exec(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM kept.%1").arg(QLatin1String(table), list));
     }
-    return out;
-}
-
-qint64 ProgressStore::turns(const QString &drill) const
-{
-    flush();
-    QSqlQuery q(db());
-    q.prepare(QStringLiteral("SELECT COALESCE(SUM(answers), 0) FROM items WHERE drill = ?"));
-    q.addBindValue(drill);
-    return q.exec() && q.next() ? q.value(0).toLongLong() : 0;
+    ok = q.exec(ok ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK")) && ok;
+    q.exec(QStringLiteral("DETACH DATABASE kept"));
+    return ok;
 }
 
 namespace {
@@ -262,8 +272,22 @@ bool writeItem(QSqlQuery &q, const QString &drill, const QString &item, const It
     return q.exec();
 }
 
+void bindSitting(QSqlQuery &q, const Sitting &s)
+{
+    q.addBindValue(s.drill.isNull() ? QStringLiteral("") : s.drill);
+    q.addBindValue(s.start.toMSecsSinceEpoch());
+    q.addBindValue(s.durationMs);
+    q.addBindValue(s.items);
+    q.addBindValue(s.correct);
+    q.addBindValue(s.units);
+    q.addBindValue(s.keys);
+    q.addBindValue(s.backspaces);
+}
+
 // One answer (or a sitting alone) written as one transaction on connection d.
-bool writeAnswer(QSqlDatabase d, const PendingAnswer &job, QString &error)
+// rows maps sitting handles to the row ids SQLite gave them; a sitting
+// without a row gets one, and rows learns its id once the commit succeeded.
+bool writeAnswer(QSqlDatabase d, const PendingAnswer &job, QHash<qint64, qint64> &rows, QString &error)
 {
     QSqlQuery q(d);
     if (!q.exec(QStringLiteral("BEGIN"))) {
@@ -273,41 +297,56 @@ bool writeAnswer(QSqlDatabase d, const PendingAnswer &job, QString &error)
     bool ok = true;
     if (job.hasItem)
         ok = prepareItemWrite(q) && writeItem(q, job.drill, job.item, job.state);
-    if (ok) {
-        const Sitting &s = job.sitting;
-        ok = q.prepare(QStringLiteral("INSERT OR REPLACE INTO sittings (id, drill, start, duration_ms, items,"
-                                      " correct, units, keys, backspaces) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-        q.addBindValue(s.id);
-        q.addBindValue(s.drill.isNull() ? QStringLiteral("") : s.drill);
-        q.addBindValue(s.start.toMSecsSinceEpoch());
-        q.addBindValue(s.durationMs);
-        q.addBindValue(s.items);
-        q.addBindValue(s.correct);
-        q.addBindValue(s.units);
-        q.addBindValue(s.keys);
-        q.addBindValue(s.backspaces);
+    const Sitting &s = job.sitting;
+    qint64 row = rows.value(s.handle, 0);
+    if (ok && row != 0) {
+        ok = q.prepare(QStringLiteral("UPDATE sittings SET drill = ?, start = ?, duration_ms = ?, items = ?,"
+                                      " correct = ?, units = ?, keys = ?, backspaces = ? WHERE id = ?"));
+        bindSitting(q, s);
+        q.addBindValue(row);
         ok = ok && q.exec();
+        if (ok && q.numRowsAffected() == 0)
+            row = 0; // the row has gone: made again below
+    }
+    bool inserted = false;
+    if (ok && row == 0) {
+        ok = q.prepare(QStringLiteral("INSERT INTO sittings (drill, start, duration_ms, items, correct, units,"
+                                      " keys, backspaces) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+        bindSitting(q, s);
+        ok = ok && q.exec();
+        row = ok ? q.lastInsertId().toLongLong() : 0;
+        inserted = ok;
     }
     ok = ok && q.exec(QStringLiteral("COMMIT"));
     if (!ok) {
         error = q.lastError().text();
         QSqlQuery(d).exec(QStringLiteral("ROLLBACK"));
+        return false;
     }
-    return ok;
+    if (inserted)
+        rows.insert(s.handle, row);
+    return true;
 }
 
 } // namespace
 
 // The file's writer: its own connection in its own thread, so that the wait
 // for the disk (a full sync per commit) is not the window's. Answers are
-// written in the order given, each in its own transaction.
+// written in the order given, each in its own transaction. An answer that
+// cannot be written stays first in the queue and is tried again every
+// kRetryDelay until the file takes it; later answers wait behind it.
 class ProgressStore::Writer {
 public:
+    static constexpr std::chrono::milliseconds kRetryDelay{1000};
+    static constexpr int kBusyWaitMs = 2000;
+
     Writer(const QString &file, const QString &connection) : m_file(file), m_connection(connection)
     {
         m_thread = std::thread([this] { run(); });
     }
 
+    // Writes what is left; when the file still refuses it, gives up after
+    // one more try.
     ~Writer()
     {
         {
@@ -327,46 +366,78 @@ public:
         m_wake.notify_all();
     }
 
-    // Waits until every answer posted so far is written.
-    void flush()
+    // Waits until every answer posted so far is written or writing failed;
+    // true when the queue is empty.
+    bool flush()
     {
         std::unique_lock lock(m_mutex);
-        m_idle.wait(lock, [this] { return m_jobs.empty() && !m_busy; });
+        m_idle.wait(lock, [this] { return !m_busy && (m_jobs.empty() || !m_failure.isEmpty()); });
+        return m_jobs.empty();
     }
 
+    // Empty while writing works.
     QString failure() const
     {
         std::lock_guard lock(m_mutex);
         return m_failure;
     }
 
+    // The states of a drill's items still waiting in the queue, the latest of each.
+    QHash<QString, ItemProgress> pendingItems(const QString &drill) const
+    {
+        std::lock_guard lock(m_mutex);
+        QHash<QString, ItemProgress> out;
+        for (const PendingAnswer &job : m_jobs)
+            if (job.hasItem && job.drill == drill)
+                out.insert(job.item, job.state);
+        return out;
+    }
+
 private:
+    bool connect(QSqlDatabase &d, QString &error)
+    {
+        if (d.isOpen())
+            return true;
+        if (!d.open() || !QSqlQuery(d).exec(QStringLiteral("PRAGMA synchronous=FULL"))) {
+            error = d.lastError().text();
+            d.close();
+            return false;
+        }
+        return true;
+    }
+
     void run()
     {
         {
             QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
             d.setDatabaseName(m_file);
-            d.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000"));
-            QString error;
-            if (!d.open() || !QSqlQuery(d).exec(QStringLiteral("PRAGMA synchronous=FULL")))
-                error = d.lastError().text();
+            d.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyWaitMs));
+            QHash<qint64, qint64> rows; // this thread's alone
+            bool failedWhileStopping = false;
             for (;;) {
                 std::unique_lock lock(m_mutex);
-                m_busy = false;
+                m_idle.notify_all();
+                if (!m_failure.isEmpty() && !m_stop)
+                    m_wake.wait_for(lock, kRetryDelay, [this] { return m_stop; });
+                else
+                    m_wake.wait(lock, [this] { return m_stop || !m_jobs.empty(); });
+                if (m_jobs.empty() ? m_stop : failedWhileStopping)
+                    break; // everything written, or the file refuses it to the end
                 if (m_jobs.empty())
-                    m_idle.notify_all();
-                m_wake.wait(lock, [this] { return m_stop || !m_jobs.empty(); });
-                if (m_jobs.empty())
-                    break; // stopping, everything written
-                PendingAnswer job = std::move(m_jobs.front());
-                m_jobs.pop_front();
+                    continue;
+                const PendingAnswer job = m_jobs.front();
                 m_busy = true;
                 lock.unlock();
-                const bool ok = error.isEmpty() && writeAnswer(d, job, error);
-                if (!ok) {
-                    lock.lock();
-                    if (m_failure.isEmpty())
-                        m_failure = error.isEmpty() ? QStringLiteral("?") : error;
+                QString error;
+                const bool ok = connect(d, error) && writeAnswer(d, job, rows, error);
+                lock.lock();
+                m_busy = false;
+                if (ok) {
+                    m_jobs.pop_front();
+                    m_failure.clear();
+                } else {
+                    m_failure = error.trimmed().isEmpty() ? QStringLiteral("?") : error.trimmed();
+                    failedWhileStopping = m_stop;
                 }
             }
             d.close();
@@ -381,7 +452,7 @@ private:
     std::thread m_thread;
     mutable std::mutex m_mutex;
     std::condition_variable m_wake, m_idle;
-    std::deque<PendingAnswer> m_jobs;
+    std::deque<PendingAnswer> m_jobs; // the first is being written while m_busy
     bool m_busy = false;
     bool m_stop = false;
     QString m_failure;
@@ -389,18 +460,13 @@ private:
 
 void ProgressStore::startWriting()
 {
-    QSqlQuery q(db());
-    m_nextSittingId = q.exec(QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1 FROM sittings")) && q.next()
-                          ? q.value(0).toLongLong()
-                          : 1;
     if (!m_inMemory)
         m_writer = std::make_unique<Writer>(m_path, m_connection + QStringLiteral("-writer"));
 }
 
-void ProgressStore::flush() const
+bool ProgressStore::flush() const
 {
-    if (m_writer)
-        m_writer->flush();
+    return m_writer ? m_writer->flush() : !m_inMemory;
 }
 
 QString ProgressStore::problem() const
@@ -409,24 +475,23 @@ QString ProgressStore::problem() const
         return m_problem;
     const QString failure = m_writer->failure();
     return failure.isEmpty() ? QString()
-                             : QStringLiteral("练习记录写入失败（%1），新的答题只记在内存里。").arg(failure);
+                             : QStringLiteral("练习记录暂时写不进文件（%1）；答题先记在内存里，文件能写时自动补写。")
+                                   .arg(failure);
 }
 
 bool ProgressStore::post(PendingAnswer job, Sitting &sitting)
 {
-    if (sitting.id == 0)
-        sitting.id = m_nextSittingId++;
+    if (sitting.handle == 0)
+        sitting.handle = m_nextHandle++;
     if (!sitting.start.isValid())
         sitting.start = QDateTime::currentDateTimeUtc();
     job.sitting = sitting;
     if (m_writer) {
-        if (!m_writer->failure().isEmpty())
-            return false;
         m_writer->post(std::move(job));
         return true;
     }
     QString error;
-    if (writeAnswer(db(), job, error))
+    if (writeAnswer(db(), job, m_rows, error))
         return true;
     if (m_problem.isEmpty())
         m_problem = QStringLiteral("练习记录写入失败（%1）。").arg(error);
@@ -460,6 +525,42 @@ bool ProgressStore::storeItems(const QString &drill, const QHash<QString, ItemPr
             return false;
         }
     return d.commit();
+}
+
+QHash<QString, ItemProgress> ProgressStore::items(const QString &drill) const
+{
+    flush();
+    // Answers the file has not taken yet count; taken before the file is
+    // read, so that one written meanwhile is not missed.
+    const QHash<QString, ItemProgress> pending = m_writer ? m_writer->pendingItems(drill)
+                                                          : QHash<QString, ItemProgress>();
+    QHash<QString, ItemProgress> out;
+    QSqlQuery q(db());
+    q.prepare(QStringLiteral(
+        "SELECT item, answers, misses, last_answer, box, streak, due FROM items WHERE drill = ?"));
+    q.addBindValue(drill);
+    if (!q.exec())
+        return pending;
+    while (q.next()) {
+        ItemProgress p;
+        p.answers = q.value(1).toInt();
+        p.misses = q.value(2).toInt();
+        p.lastAnswer = q.value(3).toLongLong();
+        p.box = q.value(4).toInt();
+        p.streak = q.value(5).toInt();
+        p.due = q.value(6).toLongLong();
+        out.insert(q.value(0).toString(), p);
+    }
+    out.insert(pending);
+    return out;
+}
+
+qint64 ProgressStore::turns(const QString &drill) const
+{
+    qint64 answers = 0;
+    for (const ItemProgress &p : items(drill))
+        answers += p.answers;
+    return answers;
 }
 
 QList<Sitting> ProgressStore::sittings(const QString &drill) const

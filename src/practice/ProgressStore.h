@@ -2,22 +2,31 @@
 // The learner's progress, kept in an SQLite file (progress.sqlite in the
 // application's data folder) through Qt SQL.
 //
-// Tables (schema version in PRAGMA user_version):
+// Tables (schema version in PRAGMA user_version, our mark in PRAGMA
+// application_id):
 //   items     one row per drill item: answers, misses, last answer time and the
 //             item's repetition state (box, right answers in a row, due turn)
 //   sittings  one row per sitting of any drill: start, length, items, right
 //             answers, units typed (characters or roots), keys, backspaces
 //
 // Every answer is written in its own transaction (the item and its sitting
-// together), in WAL mode with full synchronisation, so a crash or a power loss
-// loses at most the answer being written (and any the learner gave while the
-// disk was still busy with it).
+// together), in WAL mode with full synchronisation, by a thread of its own.
+// A clean close (the store destroyed, or flush()) loses nothing; a kill or a
+// power loss loses the answers still waiting in the queue: at human speed
+// (slower than a synced commit) at most the one being written.
 //
-// A file that cannot be opened, is locked, is not a database or fails its
-// integrity check is renamed aside (progress.sqlite.unusable-<time>, with its
-// journal files; an existing name is never reused), and the store goes on in
-// memory for the rest of the run. problem() then says so; the caller shows it
-// once.
+// Before anything is written the file is looked at read-only (ProgressFile.h):
+// only a new file, an empty one or our own schema is opened for writing. A
+// damaged file or another program's database is renamed aside untouched
+// (progress.sqlite.unusable-<time>, with its journal files; an existing name
+// is never reused); a file still locked after a few seconds' wait, one that
+// may not be written, or one from a newer program is left exactly as it is.
+// In each case the store goes on in memory for the rest of the run (with the
+// history it could read) and problem() says so; the caller shows it once.
+//
+// An answer that cannot be written (the file locked, the disk full) stays in
+// the queue, in order, and is written when the file takes it again;
+// problem() says so meanwhile.
 #include <QDateTime>
 #include <QHash>
 #include <QList>
@@ -44,7 +53,8 @@ struct ItemProgress {
 // One sitting of a drill. A drill that measures more than right and wrong
 // (typing along a text: keys per character, backspaces) fills the other fields.
 struct Sitting {
-    qint64 id = 0; // 0 until stored
+    qint64 id = 0;     // the row's id, read back from the file; 0 before that
+    qint64 handle = 0; // this run's name for the sitting, given when it is first posted
     QString drill;
     QDateTime start;
     qint64 durationMs = 0; // time spent answering
@@ -86,15 +96,17 @@ public:
     // The number of answers given in a drill: its turn counter.
     qint64 turns(const QString &drill) const;
 
-    // Stores an item's new state and the sitting it was answered in (giving
-    // the sitting its id the first time), in one transaction. The file is
-    // written by a thread of its own, in order, so that the window does not
-    // wait for the disk; reading waits for what was posted. False once
-    // writing has failed; the state then lives in memory only.
+    // Stores an item's new state and the sitting it was answered in, in one
+    // transaction; the sitting's row is made the first time (its id comes
+    // from SQLite, so two programs sharing the file never share a sitting)
+    // and updated after. The file is written by a thread of its own, in
+    // order, so that the window does not wait for the disk; reading waits for
+    // what was posted. False only when an in-memory store failed.
     bool recordAnswer(const QString &drill, const QString &item, const ItemProgress &state, Sitting &sitting);
     bool saveSitting(Sitting &sitting);
-    // Waits until every answer given so far is in the file.
-    void flush() const;
+    // Waits until every answer given so far is in the file, or writing has
+    // failed; true when everything is written (committed).
+    bool flush() const;
     // Sittings, oldest first; every drill's when drill is empty.
     QList<Sitting> sittings(const QString &drill = {}) const;
 
@@ -110,6 +122,7 @@ private:
     bool prepareSchema(QString &why);
     void keepAside(const QString &reason);
     void openInMemory();
+    bool copyHistory(const QString &file);
     QSqlDatabase db() const;
 
     QString m_connection;
@@ -117,7 +130,8 @@ private:
     QString m_problem;
     QString m_keptAside;
     bool m_inMemory = false;
-    qint64 m_nextSittingId = 1;
+    qint64 m_nextHandle = 1;
+    QHash<qint64, qint64> m_rows; // sitting handle -> row id, in memory
     std::unique_ptr<Writer> m_writer; // null in memory
 };
 

@@ -51,21 +51,62 @@ PracticeText FilterPracticeText(const QString &raw, const KnownCharacters &known
     return out;
 }
 
+namespace {
+
+int knownCount(const QString &text, const KnownCharacters &known)
+{
+    return int(std::count_if(text.cbegin(), text.cend(), [&](QChar c) { return known.contains(c); }));
+}
+
+// UTF-16 announced by its byte-order mark; false when bytes have none.
+bool decodeUtf16(const QByteArray &bytes, QString &text, QString &encoding, QString &error)
+{
+    const bool little = bytes.startsWith("\xFF\xFE");
+    if (!little && !bytes.startsWith("\xFE\xFF"))
+        return false;
+    encoding = little ? QStringLiteral("UTF-16LE") : QStringLiteral("UTF-16BE");
+    QStringDecoder decoder(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                           QStringDecoder::Flag::Stateless);
+    text = decoder(QByteArrayView(bytes).sliced(2));
+    if (bytes.size() % 2 != 0 || decoder.hasError())
+        error = QStringLiteral("UTF-16 文本不完整或有错，未载入。");
+    else if (text.contains(QChar(0)))
+        error = QStringLiteral("这不是文本文件（含零字符），未载入。");
+    return true;
+}
+
+} // namespace
+
 PracticeText DecodePracticeText(const QByteArray &bytes, const KnownCharacters &known)
 {
     PracticeText out;
-    if (bytes.contains('\0')) {
-        out.error = QStringLiteral("这不是文本文件（含零字节），未载入。");
-        return out;
-    }
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
-    QString encoding = QStringLiteral("UTF-8");
-    if (utf8.hasError()) {
-        encoding = QStringLiteral("GBK");
-        if (!gbk::decodeStrict(bytes, text)) {
-            out.error = QStringLiteral("文件既不是 UTF-8 也不是 GBK 编码，未载入。");
+    QString text, encoding, error;
+    if (decodeUtf16(bytes, text, encoding, error)) {
+        if (!error.isEmpty()) {
+            out.error = error;
             return out;
+        }
+    } else {
+        if (bytes.contains('\0')) {
+            out.error = QStringLiteral("这不是文本文件（含零字节），未载入。");
+            return out;
+        }
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        text = utf8(bytes);
+        encoding = QStringLiteral("UTF-8");
+        QString gbkText;
+        if (utf8.hasError()) {
+            encoding = QStringLiteral("GBK");
+            if (!gbk::decodeStrict(bytes, text)) {
+                out.error = QStringLiteral("文件既不是 UTF-8 也不是 GBK 编码，未载入。");
+                return out;
+            }
+        } else if (knownCount(text, known) == 0 && gbk::decodeStrict(bytes, gbkText)
+                   && knownCount(gbkText, known) > 0) {
+            // Short GBK text can happen to be valid UTF-8 (学习 = D1A7 CFB0);
+            // read that way it holds no character we know, read as GBK it does.
+            text = gbkText;
+            encoding = QStringLiteral("GBK");
         }
     }
     if (text.startsWith(QChar(0xFEFF)))

@@ -1,5 +1,5 @@
 #pragma once
-// Texts to type along: loading one (pasted, or a UTF-8 or GBK file), keeping
+// Texts to type along: loading one (pasted, or a UTF-8, UTF-16 or GBK file), keeping
 // only the characters the program knows in depth, generating one when none is
 // given, and the hint for the next word.
 #include "data/PhraseTable.h"
@@ -22,16 +22,19 @@ private:
 struct PracticeText {
     QString text;      // the known characters only, in order
     int skipped = 0;   // other characters left out (white space is not counted)
-    QString encoding;  // "UTF-8" or "GBK" for a file
+    QString encoding;  // "UTF-8", "UTF-16LE", "UTF-16BE" or "GBK" for a file
     QString error;     // why nothing was loaded; empty on success
 };
 
 // Keeps the known characters of raw text.
 PracticeText FilterPracticeText(const QString &raw, const KnownCharacters &known);
 
-// The text of a file's bytes: UTF-8 (with or without a byte-order mark) when
-// they are valid UTF-8, else GBK when they are valid GBK; bytes that are
-// neither, or hold a zero byte, give an error and no text.
+// The text of a file's bytes: UTF-16 (little- or big-endian) when they begin
+// with its byte-order mark; else UTF-8 (with or without a byte-order mark)
+// when they are valid UTF-8, unless that reading holds no known character and
+// the GBK reading does; else GBK when they are valid GBK. Bytes that are none
+// of these, or hold a zero byte (a zero character in UTF-16), give an error
+// and no text.
 PracticeText DecodePracticeText(const QByteArray &bytes, const KnownCharacters &known);
 
 // Reads and decodes a file; files over kMaxPracticeFileBytes are refused.

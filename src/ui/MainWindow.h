@@ -26,6 +26,7 @@
 
 #include <QPointer>
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
@@ -128,13 +129,15 @@ public:
     // empty when all five were good.
     QString dataNotice;
 
-    // The typing pad's text is kept in padFile: written a moment after it
-    // changes and when the window closes, read back at start-up.
+    // The typing pad's text is kept in padFile: written after a pause in the
+    // changes, at least every two seconds while they go on, and when the
+    // window closes; read back at start-up.
     QString padFile;
     QTimer *padSaveTimer = nullptr;
+    QElapsedTimer padClock;
+    qint64 padFirstUnsavedMs = 0; // on padClock: the first change not yet written
     bool padChanged = false;      // changed since it was last written or read
     bool padFailureShown = false; // a failed write has been reported
-    static constexpr int kPadSaveDelayMs = 1000;
 
     // Puts the pad's text on the clipboard; false when the clipboard could not
     // be taken. Replaceable so that a busy clipboard can be simulated.
@@ -171,6 +174,9 @@ public:
     // Reads the kept pad text into the pad; writes the pad's text when it has
     // changed, and returns false when it could not be written (reported once,
     // in the cut button's tooltip).
+    // On closing: stores the sitting shown and waits until every answer is
+    // in the progress file (or the file refuses it).
+    void StorePractice();
     void RestorePad();
     bool SavePad();
 

@@ -78,6 +78,16 @@ void MainWindow::BuildPractice()
 
 bool MainWindow::practiceMode() const { return m_practice; }
 
+void MainWindow::StorePractice()
+{
+    // The sitting on screen is stored, and every answer given, however fast,
+    // is in the progress file before the window goes.
+    if (m_practice)
+        practicePanel->end();
+    if (progressStore)
+        progressStore->flush();
+}
+
 void MainWindow::SetPracticeMode(bool on)
 {
     PracticeButton->setChecked(on);
@@ -86,11 +96,12 @@ void MainWindow::SetPracticeMode(bool on)
     m_practice = on;
     settings.setChoice(SavedSettings::kPractice, on ? 1 : 0);
     if (on) {
+        QString storeProblem; // said once (the store is opened once), after the drill's own greeting
         if (!progressStore) {
             progressStore = std::make_unique<practice::ProgressStore>(
                 progressFile.isEmpty() ? practice::ProgressStore::defaultPath() : progressFile);
             practicePanel->context().store = progressStore.get();
-            practicePanel->say(progressStore->problem()); // said once: the store is opened once
+            storeProblem = progressStore->problem();
         }
         m_finderVisibility.clear();
         for (QWidget *w : std::initializer_list<QWidget *>{
@@ -105,6 +116,8 @@ void MainWindow::SetPracticeMode(bool on)
         Picture4->show();
         practicePanel->show();
         practicePanel->begin();
+        if (!storeProblem.isEmpty())
+            practicePanel->say(storeProblem);
     } else {
         practicePanel->end();
         practicePanel->hide();

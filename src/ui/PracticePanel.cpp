@@ -8,6 +8,8 @@
 #include <QStackedWidget>
 #include <QTabBar>
 
+#include <algorithm>
+
 namespace zu {
 
 PracticePanel::PracticePanel(QWidget *parent, PracticeContext context)
@@ -36,6 +38,10 @@ PracticePanel::PracticePanel(QWidget *parent, PracticeContext context)
     m_status = new QLabel(this);
     m_status->setFont(SongFont(9));
     m_status->setStyleSheet(QStringLiteral("color: rgb(160, 60, 0);"));
+    // Long messages (a file kept aside under its new name) wrap instead of
+    // running past the panel's edge.
+    m_status->setWordWrap(true);
+    m_status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_context.say = [this](const QString &message) { say(message); };
 
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) {
@@ -46,10 +52,18 @@ PracticePanel::PracticePanel(QWidget *parent, PracticeContext context)
 
 void PracticePanel::resizeEvent(QResizeEvent *)
 {
+    placeStatus();
+}
+
+// The status line takes one line at the panel's foot, more when a message
+// wraps; the pages get what is left.
+void PracticePanel::placeStatus()
+{
     const int top = px(690 - 240);
-    const int statusHeight = px(225);
+    const int statusWidth = width() - px(120);
+    const int statusHeight = std::max(px(225), m_status->heightForWidth(statusWidth));
     m_pages->setGeometry(px(15), top, width() - px(30), height() - top - statusHeight);
-    m_status->setGeometry(px(60), height() - statusHeight, width() - px(120), statusHeight);
+    m_status->setGeometry(px(60), height() - statusHeight, statusWidth, statusHeight);
 }
 
 void PracticePanel::switched()
@@ -84,7 +98,11 @@ void PracticePanel::showDrill(DrillPage *page)
         m_tabs->setCurrentIndex(index);
 }
 
-void PracticePanel::say(const QString &message) { m_status->setText(message); }
+void PracticePanel::say(const QString &message)
+{
+    m_status->setText(message);
+    placeStatus();
+}
 
 QString PracticePanel::statusText() const { return m_status->text(); }
 

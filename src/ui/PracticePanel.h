@@ -102,6 +102,7 @@ private:
     QTabBar *m_tabs = nullptr;
     QStackedWidget *m_pages = nullptr;
     QLabel *m_status = nullptr;
+    void placeStatus();
     DrillPage *m_shown = nullptr;
 };
 

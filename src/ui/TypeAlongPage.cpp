@@ -151,6 +151,11 @@ void TypeAlongPage::store()
     m_stored.keys = f.keys;
     m_stored.backspaces = f.backspaces;
     progress->saveSitting(m_stored);
+    // Trouble writing the file is said here, once, and again should it come back.
+    const QString trouble = progress->inMemory() ? QString() : progress->problem();
+    if (!trouble.isEmpty() && !m_troubleTold)
+        say(trouble);
+    m_troubleTold = !trouble.isEmpty();
 }
 
 bool TypeAlongPage::setPracticeText(const QString &raw, const QString &source)
@@ -264,7 +269,15 @@ void TypeAlongPage::commit(const QString &text)
     store();
     if (m_sitting.finished()) {
         m_tick->stop();
-        say(QStringLiteral("打完了，已记入练习进度。粘贴、打开或随机文开始下一段。"));
+        // "Stored" only once the file has committed the sitting.
+        practice::ProgressStore *progress = context().store;
+        const QString next = QStringLiteral("粘贴、打开或随机文开始下一段。");
+        if (progress && !progress->inMemory() && progress->flush())
+            say(QStringLiteral("打完了，已记入练习进度。") + next);
+        else if (progress && !progress->inMemory())
+            say(QStringLiteral("打完了，但这段的成绩还没能写进练习记录（%1）。").arg(progress->problem()) + next);
+        else
+            say(QStringLiteral("打完了；练习记录只在内存里，这段的成绩不会保存到文件。") + next);
     }
 }
 

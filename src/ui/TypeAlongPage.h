@@ -77,6 +77,7 @@ private:
     QElapsedTimer m_steady;
     QTimer *m_tick = nullptr;
     bool m_hintShown = false;
+    bool m_troubleTold = false; // the store's writing trouble has been said
 
     void build();
     void startSitting(const QString &text);

@@ -1,9 +1,9 @@
 // The typing pad: its cut button (the pad's whole text goes to the clipboard,
 // and only once it is there is the pad emptied), and keeping its text between
-// runs in a file of the user's data folder.
+// runs in a file of the user's data folder (see typing/PadFile.h).
 #include "ui/MainWindow.h"
 
-#include "data/OutputFile.h"
+#include "typing/PadFile.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -49,19 +49,25 @@ QString MainWindow::DefaultPadFile()
 void MainWindow::RestorePad()
 {
     if (!padFile.isEmpty()) {
-        // A pad file that is not a plain file of sensible size is left alone.
-        QFile f(padFile);
-        if (!dataFileProblem(padFile) && f.open(QIODevice::ReadOnly))
-            Text2->setPlainText(QString::fromUtf8(f.readAll()));
+        const PadFileRead read = ReadPadFile(padFile);
+        Text2->setPlainText(read.text);
+        if (!read.problem.isEmpty()) {
+            // Said where the pad is: on the empty pad itself and on the cut button.
+            Text2->setPlaceholderText(read.problem);
+            Command8->setToolTip(read.problem);
+        }
     }
     padChanged = false;
+    padClock.start();
     padSaveTimer = new QTimer(this);
     padSaveTimer->setSingleShot(true);
-    padSaveTimer->setInterval(kPadSaveDelayMs);
     connect(padSaveTimer, &QTimer::timeout, this, [this] { SavePad(); });
     connect(Text2, &QPlainTextEdit::textChanged, this, [this] {
+        const qint64 now = padClock.elapsed();
+        if (!padChanged)
+            padFirstUnsavedMs = now;
         padChanged = true;
-        padSaveTimer->start();
+        padSaveTimer->start(PadSaveDelay(padFirstUnsavedMs, now));
     });
 }
 
@@ -71,9 +77,12 @@ bool MainWindow::SavePad()
         padSaveTimer->stop();
     if (padFile.isEmpty() || !padChanged)
         return true;
-    QDir().mkpath(QFileInfo(padFile).absolutePath());
-    QString error;
-    if (WriteWholeFile(padFile, Text2->padText().toUtf8(), &error)) {
+    QString error, keptAside;
+    const bool written = WritePadFile(padFile, Text2->padText(), &error, &keptAside);
+    if (!keptAside.isEmpty())
+        Command8->setToolTip(QStringLiteral("%1 不是普通文件，已改名为 %2。")
+                                 .arg(QDir::toNativeSeparators(padFile), QDir::toNativeSeparators(keptAside)));
+    if (written) {
         padChanged = false;
         if (padFailureShown)
             Command8->setToolTip(QString());
@@ -81,7 +90,8 @@ bool MainWindow::SavePad()
         return true;
     }
     // Reported once, where the pad is; the text stays in the pad, and the next
-    // change or closing the window tries again.
+    // change (not before a pause) or closing the window tries again.
+    padFirstUnsavedMs = padClock.elapsed();
     if (!padFailureShown) {
         Command8->setToolTip(QStringLiteral("录入框的文字无法保存到 %1：%2")
                                  .arg(QDir::toNativeSeparators(padFile), error));
@@ -93,6 +103,7 @@ bool MainWindow::SavePad()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     SavePad();
+    StorePractice();
     event->accept();
 }
 

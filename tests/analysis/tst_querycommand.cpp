@@ -158,6 +158,33 @@ private slots:
         QVERIFY(r.out.contains("中\n  拼音：zhōnɡ zhònɡ\n"));
     }
 
+    // A phrase table with one flipped byte in a phrase's text: the checksum
+    // finds it, and --code still answers from the character records, with
+    // exit status 3 and the reason on stderr.
+    void codeFromCharactersWhenThePhraseTableIsDamaged()
+    {
+        QTemporaryDir dir;
+        const QString program = dir.filePath("zuwubi");
+        QVERIFY(QFile::copy(ZU_BUILD_DIR "/zuwubi", program));
+        for (const QString &name : {"wbtxts.dll", "ppdata.dll", "wbdata.dll", "zgdata.dll", "pppict.dll"})
+            QVERIFY(QFile::copy(ZU_BUILD_DIR "/" + name, dir.filePath(name)));
+        QFile in(ZU_BUILD_DIR "/phrases.dat"), out(dir.filePath("phrases.dat"));
+        QVERIFY(in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly));
+        QByteArray bytes = in.readAll();
+        const qsizetype at = bytes.indexOf(QStringLiteral("中国人民").toUtf8());
+        QVERIFY(at > 0);
+        bytes[at + 2] = char(bytes[at + 2] ^ 0x01); // still UTF-8: 丬国人民
+        out.write(bytes);
+        out.close();
+        const Run r = zu::test::RunZuwubi({"--code", "天 中国 天\x1b[2J"}, program);
+        QCOMPARE(r.status, 3);
+        QVERIFY2(r.err.startsWith("zuwubi: the phrase table "), qPrintable(r.err));
+        QVERIFY(r.err.contains("phrases.dat is missing or damaged"));
+        QCOMPARE(r.out, QStringLiteral("天\n  词库：gd gdi\n"
+                                       "中国\n  词库：不明（词库文件缺失或损坏）\n  规则：khlg\n"
+                                       "天\uFFFD[2J\n  词库：不明（词库文件缺失或损坏）\n  规则：无（\uFFFD [ 2 J 无编码）\n"));
+    }
+
     // A dictionary address that is not http or https is not used, and the
     // command line says so.
     void lookupBaseOnlyWeb()

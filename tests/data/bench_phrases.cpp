@@ -5,13 +5,14 @@
 //   all     the lookup and the texts of every candidate
 // Each prefix is timed kRounds times and keeps its fastest round, which keeps
 // other programs' load on the machine out of the figures. Also prints how long
-// reading the file takes.
+// reading the file takes, and of that the checksum over its bytes.
 //
 //   phrase_bench [folder-of-phrases.dat]   (default: the build folder)
 #include "data/PhraseTable.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSet>
 #include <QTextStream>
 
@@ -63,6 +64,18 @@ int main(int argc, char **argv)
     out << "read " << table.size() << " entries in " << load.elapsed() << " ms\n";
     if (table.isEmpty())
         return 1;
+    {
+        QFile f(dir + QLatin1String(PhraseTable::fileName));
+        const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        qint64 best = std::numeric_limits<qint64>::max();
+        QElapsedTimer clock;
+        for (int round = 0; round < kRounds; ++round) {
+            clock.start();
+            g_sink += zu::phraseTableChecksum(QByteArrayView(bytes).sliced(zu::kPhraseTableHeaderSize));
+            best = std::min(best, clock.nsecsElapsed());
+        }
+        out << "checksum of " << bytes.size() << " bytes: " << best / 1.0e6 << " ms (fastest of " << kRounds << ")\n";
+    }
 
     QSet<QString> seen;
     for (int i = 0; i < table.size(); ++i) {

@@ -51,6 +51,15 @@ QStringList texts(const PhraseTable &t, PhraseTable::Range r)
 
 void putU32(QByteArray &b, qsizetype at, quint32 v) { qToLittleEndian<quint32>(v, b.data() + at); }
 
+// The header's checksum made to fit the bytes again, so that only the damage
+// under test is left.
+QByteArray resealed(QByteArray b)
+{
+    if (b.size() >= kPhraseTableHeaderSize)
+        putU32(b, 20, phraseTableChecksum(QByteArrayView(b).sliced(kPhraseTableHeaderSize)));
+    return b;
+}
+
 } // namespace
 
 class PhraseTableTest : public QObject {
@@ -117,18 +126,21 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         const QByteArray good = written(sample());
-        const qsizetype records = 20, textStart = 20 + qsizetype(sample().size()) * 20;
+        const qsizetype records = kPhraseTableHeaderSize,
+                        textStart = kPhraseTableHeaderSize + qsizetype(sample().size()) * 20;
+        // Each change with the checksum made to fit, so that the check for
+        // that damage is what refuses the file.
         auto changed = [&](auto change) {
             QByteArray b = good;
             change(b);
-            return b;
+            return resealed(b);
         };
         QTest::newRow("empty") << QByteArray();
-        QTest::newRow("header only") << good.left(20);
-        QTest::newRow("cut short") << good.chopped(1);
-        QTest::newRow("extra byte") << good + 'x';
+        QTest::newRow("header only") << good.left(kPhraseTableHeaderSize);
+        QTest::newRow("cut short") << resealed(good.chopped(1));
+        QTest::newRow("extra byte") << resealed(good + 'x');
         QTest::newRow("magic") << changed([](QByteArray &b) { b[0] = 'X'; });
-        QTest::newRow("version") << changed([](QByteArray &b) { putU32(b, 4, 2); });
+        QTest::newRow("version 1") << changed([](QByteArray &b) { putU32(b, 4, 1); });
         QTest::newRow("huge count") << changed([](QByteArray &b) { putU32(b, 8, 0xFFFFFFFF); });
         QTest::newRow("text size") << changed([](QByteArray &b) { putU32(b, 12, 0xFFFFFFF0); });
         QTest::newRow("offset outside") << changed([&](QByteArray &b) { putU32(b, records + 4, 0x7FFFFFFF); });
@@ -138,6 +150,23 @@ private slots:
         QTest::newRow("out of order") << changed([&](QByteArray &b) { b[records] = 'z'; });
         QTest::newRow("not utf-8") << changed([&](QByteArray &b) { b[textStart] = char(0xFF); });
         QTest::newRow("cut character") << changed([&](QByteArray &b) { b[records + 8] = 1; });
+        QByteArray wrongSum = good;
+        wrongSum[20] = char(wrongSum[20] ^ 0x01);
+        QTest::newRow("checksum") << wrongSum;
+    }
+
+    // Damage that only the checksum sees: a phrase's text that is still valid
+    // UTF-8 (中国人民 -> 丬国人民). Refused; with the checksum made to fit it
+    // would have been read.
+    void checksumRefusesAFlippedText()
+    {
+        QByteArray flipped = written(sample());
+        const qsizetype at = flipped.indexOf(QStringLiteral("中国人民").toUtf8());
+        QVERIFY(at > 0);
+        flipped[at + 2] = char(flipped[at + 2] ^ 0x01);
+        QVERIFY(PhraseTable::fromBytes(flipped).isEmpty());
+        const PhraseTable resealedTable = PhraseTable::fromBytes(resealed(flipped));
+        QCOMPARE(resealedTable.codesOf(QStringLiteral("丬国人民")), QStringList{"klwn"});
     }
     void damagedFilesGiveAnEmptyTable()
     {
@@ -158,7 +187,8 @@ private slots:
             QByteArray b = good;
             for (int n = 0; n < 3; ++n)
                 b[random.bounded(int(b.size()))] = char(random.bounded(256));
-            const PhraseTable t = PhraseTable::fromBytes(b);
+            // Half the rounds past the checksum, into the checks behind it.
+            const PhraseTable t = PhraseTable::fromBytes(round % 2 ? resealed(b) : b);
             for (int i = 0; i < t.size(); ++i)
                 QVERIFY(!t.text(i).isEmpty() && !t.code(i).isEmpty());
             t.lookupPrefix(u"kh");

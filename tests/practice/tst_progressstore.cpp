@@ -1,5 +1,7 @@
-// The progress file: what is stored comes back after a restart, and a file that
-// cannot be used is kept aside untouched while practice goes on in memory.
+// The progress file: what is stored comes back after a restart; a damaged file
+// or another program's database is kept aside untouched, a locked or read-only
+// one left as it is, while practice goes on in memory.
+#include "practice/ProgressFile.h"
 #include "practice/ProgressStore.h"
 
 #include <QDir>
@@ -10,6 +12,9 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <future>
+#include <thread>
 
 #include <unistd.h>
 
@@ -54,6 +59,64 @@ ItemProgress answered(int answers, int misses, int box, qint64 due)
     return p;
 }
 
+qint32 pragma(const QString &path, const char *name)
+{
+    qint32 value = -1;
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "pragma");
+        raw.setDatabaseName(path);
+        QSqlQuery q(raw);
+        if (raw.open() && q.exec(QStringLiteral("PRAGMA %1").arg(name)) && q.next())
+            value = q.value(0).toInt();
+    }
+    QSqlDatabase::removeDatabase("pragma");
+    return value;
+}
+
+void setPragma(const QString &path, const char *name, qint32 value)
+{
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "pragma");
+        raw.setDatabaseName(path);
+        QVERIFY(raw.open());
+        QVERIFY(QSqlQuery(raw).exec(QStringLiteral("PRAGMA %1 = %2").arg(name).arg(value)));
+    }
+    QSqlDatabase::removeDatabase("pragma");
+}
+
+// Another program's connection, in a thread of its own, that holds an
+// exclusive lock on the file (readers shut out too) for holdMs.
+class LockHolder {
+public:
+    LockHolder(const QString &path, int holdMs)
+    {
+        std::promise<bool> locked;
+        std::future<bool> ready = locked.get_future();
+        m_thread = std::thread([path, holdMs, &locked] {
+            {
+                QSqlDatabase d = QSqlDatabase::addDatabase("QSQLITE", "holder");
+                d.setDatabaseName(path);
+                QSqlQuery q(d);
+                const bool ok = d.open() && q.exec("PRAGMA locking_mode = EXCLUSIVE") && q.exec("BEGIN EXCLUSIVE")
+                                && q.exec("INSERT INTO items (drill, item) VALUES ('x', 'y')");
+                locked.set_value(ok);
+                std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
+                q.exec("ROLLBACK");
+                q.finish();
+                d.close();
+            }
+            QSqlDatabase::removeDatabase("holder");
+        });
+        m_locked = ready.get();
+    }
+    ~LockHolder() { m_thread.join(); }
+    bool locked() const { return m_locked; }
+
+private:
+    std::thread m_thread;
+    bool m_locked = false;
+};
+
 // Practice goes on: an answer is taken and read back.
 void practiceGoesOn(ProgressStore &store)
 {
@@ -85,7 +148,7 @@ private slots:
             sitting.items = 1;
             sitting.correct = 1;
             QVERIFY(store.recordAnswer("char", "天", answered(1, 0, 2, 13), sitting));
-            QVERIFY(sitting.id > 0);
+            QVERIFY(sitting.handle > 0); // the row's id is SQLite's, read back below
             sitting.items = 2;
             sitting.units = 40;
             sitting.keys = 95;
@@ -106,6 +169,7 @@ private slots:
         QCOMPARE(again.items("root").size(), 1);
         const QList<Sitting> sittings = again.sittings();
         QCOMPARE(sittings.size(), 1); // the one sitting updated, not three rows
+        QVERIFY(sittings[0].id > 0);
         QCOMPARE(sittings[0].drill, QString("typealong"));
         QCOMPARE(sittings[0].start, sitting.start);
         QCOMPARE(sittings[0].items, 2);
@@ -133,7 +197,6 @@ private slots:
         QTest::newRow("not a database") << "garbage";
         QTest::newRow("truncated database") << "truncated";
         QTest::newRow("a folder in its place") << "folder";
-        QTest::newRow("locked by another connection") << "locked";
     }
     void unusableFile()
     {
@@ -141,7 +204,6 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("progress.sqlite");
         QByteArray before;
-        QSqlDatabase locker;
         if (kind == "garbage") {
             before = QByteArray("This is not an SQLite file at all.\n").repeated(200);
             writeAll(path, before);
@@ -157,14 +219,6 @@ private slots:
             writeAll(path, before);
         } else if (kind == "folder") {
             QVERIFY(QDir().mkpath(path + "/inside"));
-        } else if (kind == "locked") {
-            { ProgressStore store(path); }
-            locker = QSqlDatabase::addDatabase("QSQLITE", "locker");
-            locker.setDatabaseName(path);
-            QVERIFY(locker.open());
-            QVERIFY(QSqlQuery(locker).exec("BEGIN EXCLUSIVE"));
-            QVERIFY(QSqlQuery(locker).exec("INSERT INTO items (drill, item) VALUES ('x', 'y')"));
-            before = readAll(path);
         }
 
         {
@@ -181,11 +235,6 @@ private slots:
                 QCOMPARE(readAll(aside.first()), before);
             QVERIFY(!QFileInfo::exists(path));
             practiceGoesOn(store);
-        }
-        if (locker.isValid()) {
-            locker.close();
-            locker = QSqlDatabase();
-            QSqlDatabase::removeDatabase("locker");
         }
         // The next start begins a fresh file and keeps the one set aside.
         ProgressStore next(path);
@@ -208,8 +257,9 @@ private slots:
         QCOMPARE(contents, QStringList({"first", "second"}));
     }
 
-    // A file that cannot be written: never changed, practice goes on in memory.
-    // Root writes through file modes, so there the file is made immutable.
+    // A file that cannot be written: never changed nor moved, its history
+    // still shown, practice goes on in memory. Root writes through file
+    // modes, so there the file is made immutable.
     void unwritableFile()
     {
         QTemporaryDir dir;
@@ -231,19 +281,18 @@ private slots:
             ProgressStore store(path);
             QVERIFY(store.inMemory());
             QVERIFY(!store.problem().isEmpty());
+            QCOMPARE(store.items("char").value("的").box, 2); // the history, read
             practiceGoesOn(store);
         }
-        // Kept: moved aside unchanged where the folder allows, else in place.
-        const QStringList aside = asideFiles(path);
-        const QString kept = aside.isEmpty() ? path : aside.first();
         if (root)
             QProcess::execute("chattr", {"-i", path});
-        QCOMPARE(readAll(kept), before);
+        QVERIFY(asideFiles(path).isEmpty());
+        QCOMPARE(readAll(path), before);
     }
 
-    // The file locked while practising: the answers that cannot be written
-    // are reported, the drill goes on, and the file is not damaged.
-    void writeFailureIsReported()
+    // The file locked while practising: the answers wait in memory, the drill
+    // goes on, and once the lock is gone they are all written, in order.
+    void answersWaitForALockedFile()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("progress.sqlite");
@@ -252,7 +301,7 @@ private slots:
         Sitting s;
         s.drill = "char";
         QVERIFY(store.recordAnswer("char", "的", answered(1, 0, 2, 12), s));
-        store.flush();
+        QVERIFY(store.flush());
         QVERIFY(store.problem().isEmpty());
         {
             QSqlDatabase locker = QSqlDatabase::addDatabase("QSQLITE", "locker");
@@ -260,15 +309,156 @@ private slots:
             QVERIFY(locker.open());
             QVERIFY(QSqlQuery(locker).exec("BEGIN EXCLUSIVE"));
             QVERIFY(QSqlQuery(locker).exec("INSERT INTO items (drill, item) VALUES ('x', 'y')"));
-            store.recordAnswer("char", "一", answered(1, 1, 1, 5), s);
-            store.flush();
+            for (int i = 0; i < 12; ++i) {
+                s.items = i + 2;
+                QVERIFY(store.recordAnswer("char", QString(QChar(0x4E00 + i)), answered(i + 1, 0, 1, i), s));
+            }
+            QVERIFY(!store.flush());
             QVERIFY(!store.problem().isEmpty());
-            QVERIFY(!store.recordAnswer("char", "是", answered(1, 0, 2, 9), s)); // no longer taken
+            QCOMPARE(store.items("char").size(), 13); // what waits counts already
+            QCOMPARE(store.turns("char"), 1 + 78);
             QVERIFY(QSqlQuery(locker).exec("ROLLBACK"));
             locker.close();
         }
         QSqlDatabase::removeDatabase("locker");
-        QCOMPARE(store.items("char").size(), 1); // what was written before is intact
+        QTRY_VERIFY_WITH_TIMEOUT(store.flush(), 10000);
+        QVERIFY(store.problem().isEmpty());
+        QCOMPARE(store.items("char").value(QString(QChar(0x4E00 + 11))).answers, 12);
+        const QList<Sitting> sittings = store.sittings();
+        QCOMPARE(sittings.size(), 1);
+        QCOMPARE(sittings[0].items, 13);
+    }
+
+    // Another program holds the file while practice opens: a short lock is
+    // waited out, a long one leaves the file as it is; neither moves it.
+    void lockedWhileOpening_data()
+    {
+        QTest::addColumn<int>("holdMs");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("released within the wait") << 1500 << true;
+        QTest::newRow("held past the wait") << 7000 << false;
+    }
+    void lockedWhileOpening()
+    {
+        QFETCH(int, holdMs);
+        QFETCH(bool, opened);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("progress.sqlite");
+        {
+            ProgressStore store(path);
+            Sitting s;
+            QVERIFY(store.recordAnswer("char", "的", answered(1, 0, 2, 12), s));
+        }
+        const QByteArray before = readAll(path);
+        {
+            LockHolder lock(path, holdMs);
+            QVERIFY(lock.locked());
+            ProgressStore store(path);
+            QCOMPARE(store.inMemory(), !opened);
+            QCOMPARE(store.problem().isEmpty(), opened);
+            if (opened)
+                QCOMPARE(store.items("char").value("的").box, 2);
+        }
+        QVERIFY(asideFiles(path).isEmpty());
+        if (!opened)
+            QCOMPARE(readAll(path), before);
+        ProgressStore after(path);
+        QVERIFY(!after.inMemory());
+        QCOMPARE(after.items("char").value("的").box, 2);
+    }
+
+    // A valid database of some other program at our path is never written:
+    // kept aside byte for byte, practice goes on in memory.
+    void foreignDatabaseUntouched_data()
+    {
+        QTest::addColumn<QStringList>("statements");
+        QTest::newRow("items of other columns") << QStringList{"CREATE TABLE items (id INTEGER, name TEXT)",
+                                                               "INSERT INTO items VALUES (1, 'x')"};
+        QTest::newRow("a table notes") << QStringList{"CREATE TABLE notes (body TEXT)",
+                                                      "INSERT INTO notes VALUES ('mine')"};
+        QTest::newRow("our items, a wrong sittings")
+            << QStringList{"CREATE TABLE items (drill TEXT, item TEXT, answers INTEGER)",
+                           "CREATE TABLE sittings (when_ TEXT, score REAL)", "PRAGMA user_version = 1"};
+        QTest::newRow("another program's id") << QStringList{"PRAGMA application_id = 1234",
+                                                             "CREATE TABLE items (drill TEXT, item TEXT)",
+                                                             "PRAGMA user_version = 1"};
+    }
+    void foreignDatabaseUntouched()
+    {
+        QFETCH(QStringList, statements);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("progress.sqlite");
+        {
+            QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "raw");
+            raw.setDatabaseName(path);
+            QVERIFY(raw.open());
+            for (const QString &statement : statements)
+                QVERIFY2(QSqlQuery(raw).exec(statement), qPrintable(statement));
+            raw.close();
+        }
+        QSqlDatabase::removeDatabase("raw");
+        const QByteArray before = readAll(path);
+        {
+            ProgressStore store(path);
+            QVERIFY(store.inMemory());
+            const QStringList aside = asideFiles(path);
+            QCOMPARE(aside.size(), 1);
+            QVERIFY(store.problem().contains(QFileInfo(aside.first()).fileName()));
+            QCOMPARE(readAll(aside.first()), before);
+            practiceGoesOn(store);
+        }
+        QCOMPARE(readAll(asideFiles(path).first()), before);
+    }
+
+    // A file from before the header carried our id is ours: it is opened,
+    // keeps its history and gets the id.
+    void olderOwnFileIsOpened()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("progress.sqlite");
+        {
+            ProgressStore store(path);
+            Sitting s;
+            QVERIFY(store.recordAnswer("char", "的", answered(1, 0, 2, 12), s));
+        }
+        QCOMPARE(pragma(path, "application_id"), kProgressApplicationId);
+        setPragma(path, "application_id", 0);
+        {
+            ProgressStore store(path);
+            QVERIFY2(!store.inMemory(), qPrintable(store.problem()));
+            QCOMPARE(store.items("char").value("的").box, 2);
+        }
+        QVERIFY(asideFiles(path).isEmpty());
+        QCOMPARE(pragma(path, "application_id"), kProgressApplicationId);
+    }
+
+    // Two copies of the program on one file, each with its own sitting: the
+    // ids come from SQLite, so neither overwrites the other.
+    void twoCopiesKeepTheirSittings()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("progress.sqlite");
+        {
+            ProgressStore first(path), second(path);
+            QVERIFY(!first.inMemory() && !second.inMemory());
+            Sitting a, b;
+            a.drill = "char";
+            b.drill = "root";
+            for (int i = 1; i <= 10; ++i) {
+                a.items = i;
+                b.items = 100 + i;
+                QVERIFY(first.recordAnswer("char", QString::number(i), answered(1, 0, 1, i), a));
+                QVERIFY(second.recordAnswer("root", QString::number(i), answered(1, 0, 1, i), b));
+            }
+        }
+        ProgressStore again(path);
+        QList<int> counts;
+        for (const Sitting &s : again.sittings())
+            counts << s.items;
+        std::sort(counts.begin(), counts.end());
+        QCOMPARE(counts, QList<int>({10, 110}));
+        QCOMPARE(again.items("char").size(), 10);
+        QCOMPARE(again.items("root").size(), 10);
     }
 
     void newerSchemaIsLeftAlone()

@@ -44,6 +44,9 @@ private slots:
         QTest::newRow("uncoded character") << "中x国x" << "中x国x\n  词库：无\n  规则：无（x 无编码）\n" << false;
         QTest::newRow("one character") << "天" << "天\n  词库：gd gdi\n" << true;
         QTest::newRow("unknown character") << "乾" << "乾\n  词库：无\n" << false;
+        QTest::newRow("control characters replaced") << "中\x1b国\a"
+                                                     << "中\uFFFD国\uFFFD\n  词库：无\n  规则：无（\uFFFD \uFFFD 无编码）\n"
+                                                     << false;
     }
     void answers()
     {

@@ -14,7 +14,7 @@ using namespace zu;
 namespace {
 const KnownCharacters &known()
 {
-    static const KnownCharacters k(QStringLiteral("中国人民我们天"));
+    static const KnownCharacters k(QStringLiteral("中国人民我们天学习"));
     return k;
 }
 } // namespace
@@ -42,6 +42,26 @@ private slots:
         QTest::newRow("gbk cut short") << gbk::encode(QStringLiteral("中国")).chopped(1) << "" << 0 << "" << true;
         QTest::newRow("zero byte") << QByteArray("\xE4\xB8\xAD\0\x41", 5) << "" << 0 << "" << true;
         QTest::newRow("empty") << QByteArray() << "" << 0 << "UTF-8" << false;
+        const auto utf16 = [&](QSysInfo::Endian order) {
+            QByteArray out(order == QSysInfo::LittleEndian ? "\xFF\xFE" : "\xFE\xFF");
+            for (QChar c : sample) {
+                const char16_t u = c.unicode();
+                const char hi = char(u >> 8), lo = char(u & 0xFF);
+                out.append(order == QSysInfo::LittleEndian ? lo : hi).append(order == QSysInfo::LittleEndian ? hi : lo);
+            }
+            return out;
+        };
+        QTest::newRow("utf-16 le with mark") << utf16(QSysInfo::LittleEndian) << "中国人民我们天" << 4 << "UTF-16LE"
+                                             << false;
+        QTest::newRow("utf-16 be with mark") << utf16(QSysInfo::BigEndian) << "中国人民我们天" << 4 << "UTF-16BE"
+                                             << false;
+        QTest::newRow("utf-16 cut in a character") << utf16(QSysInfo::LittleEndian).chopped(1) << "" << 0
+                                                   << "" << true;
+        // D1A7 CFB0 is valid UTF-8 too (ѧϰ), but only GBK gives known characters.
+        QTest::newRow("gbk that is valid utf-8") << gbk::encode(QStringLiteral("学习")) << "学习" << 0 << "GBK"
+                                                 << false;
+        QTest::newRow("utf-8 without known characters stays utf-8") << QStringLiteral("Привет").toUtf8() << ""
+                                                                     << 6 << "UTF-8" << false;
     }
     void decode()
     {

@@ -12,6 +12,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -117,6 +119,37 @@ private slots:
         QCOMPARE(drill->levelChars(), QStringList({"天", "地", "人"}));
         QVERIFY(w.practicePanel->statusText().contains("3"));
         QVERIFY(drill->levelChars().contains(drill->currentItem()));
+    }
+
+    // Answers given faster than the disk takes them are all in the file once
+    // the window has closed, before anything else is torn down.
+    void burstOfAnswersThenClose()
+    {
+        QTemporaryDir dir;
+        MainWindow w(environment(dir));
+        w.show();
+        w.SetPracticeMode(true);
+        auto *drill = show<RootDrillPage>(w);
+        drill->zones()->setCurrentIndex(0); // all 25 keys
+        for (int i = 0; i < 300; ++i)
+            QTest::keyClick(w.practicePanel, Qt::Key(Qt::Key_A + i % 25));
+        QCOMPARE(drill->run()->sitting().items, 300);
+        QVERIFY(w.close());
+        // Read through a connection of the test's own, while the window exists.
+        qint64 answers = -1, items = -1;
+        {
+            QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "raw");
+            raw.setDatabaseName(dir.filePath("progress.sqlite"));
+            QVERIFY(raw.open());
+            QSqlQuery q(raw);
+            QVERIFY(q.exec("SELECT SUM(answers) FROM items WHERE drill = 'root'") && q.next());
+            answers = q.value(0).toLongLong();
+            QVERIFY(q.exec("SELECT items FROM sittings") && q.next());
+            items = q.value(0).toLongLong();
+        }
+        QSqlDatabase::removeDatabase("raw");
+        QCOMPARE(answers, 300);
+        QCOMPARE(items, 300);
     }
 
     void rootDrillAndProgressAfterRestart()

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QLabel>
 #include <QtTest>
 
 using namespace zu;
@@ -150,9 +151,19 @@ private slots:
     {
         test::WindowFixture fixture;
         fixture.writeText("progress.sqlite", QByteArray("no database here\n").repeated(100));
+        // On the type-along page, whose own greeting must not hide the message.
+        fixture.storeSetting("Practicepage", "2");
         MainWindow w(practiceEnvironment(fixture));
         w.SetPracticeMode(true);
         QVERIFY(w.practicePanel->statusText().contains("progress.sqlite.unusable-"));
+        // The whole message is shown, the kept file's name included: it wraps.
+        QLabel *status = nullptr;
+        for (QLabel *label : w.practicePanel->findChildren<QLabel *>())
+            if (label->text() == w.practicePanel->statusText())
+                status = label;
+        QVERIFY(status && status->wordWrap());
+        QVERIFY(status->height() >= status->heightForWidth(status->width()));
+        QVERIFY(status->heightForWidth(status->width()) > status->fontMetrics().height()); // more than one line
         w.practicePanel->say(QString());
         w.SetPracticeMode(false);
         w.SetPracticeMode(true);

@@ -2,6 +2,7 @@
 // through in Wubi with phrases and one wrong character, the figures shown, the
 // wrong character analysed, and the sitting in the progress plot after a restart.
 #include "PracticeWindow.h"
+#include "practice/ProgressStore.h"
 #include "ui/MainWindow.h"
 #include "ui/PracticeDrills.h"
 #include "ui/SittingPlot.h"
@@ -10,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -86,6 +89,40 @@ private slots:
         QCOMPARE(plotted[0].correct, 7);
         QCOMPARE(plotted[0].keys, 18);
         QCOMPARE(plotted[0].durationMs, 17 * 250);
+    }
+
+    // The progress file locked by another program when a text is finished:
+    // the page does not claim the sitting stored, but says why; once the lock
+    // is gone the waiting sitting is written.
+    void finishedWhileTheFileIsLocked()
+    {
+        QTemporaryDir dir;
+        MainWindow w(environment(dir));
+        w.SetPracticeMode(true);
+        TypeAlongPage *page = show<TypeAlongPage>(w);
+        QVERIFY(w.progressStore && !w.progressStore->inMemory());
+        QVERIFY(page->setPracticeText(QStringLiteral("中国中国"), QStringLiteral("粘贴的文字")));
+        QTest::keyClicks(w.practicePanel, QStringLiteral("khlg "));
+        QVERIFY(w.progressStore->flush());
+        {
+            QSqlDatabase locker = QSqlDatabase::addDatabase("QSQLITE", "locker");
+            locker.setDatabaseName(dir.filePath("progress.sqlite"));
+            QVERIFY(locker.open());
+            QVERIFY(QSqlQuery(locker).exec("BEGIN EXCLUSIVE"));
+            QVERIFY(QSqlQuery(locker).exec("INSERT INTO items (drill, item) VALUES ('x', 'y')"));
+            QTest::keyClicks(w.practicePanel, QStringLiteral("khlg "));
+            QVERIFY(page->sitting().finished());
+            const QString status = w.practicePanel->statusText();
+            QVERIFY2(status.startsWith(QStringLiteral("打完了，但")), qPrintable(status));
+            QVERIFY(!status.contains(QStringLiteral("已记入")));
+            QVERIFY(QSqlQuery(locker).exec("ROLLBACK"));
+            locker.close();
+        }
+        QSqlDatabase::removeDatabase("locker");
+        QTRY_VERIFY_WITH_TIMEOUT(w.progressStore->flush(), 10000);
+        const QList<practice::Sitting> stored = w.progressStore->sittings(TypeAlongPage::kDrill);
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored[0].units, 4);
     }
 
     // A file that is neither UTF-8 nor GBK loads nothing and says so.

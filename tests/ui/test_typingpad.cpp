@@ -1,6 +1,7 @@
 // The cut button: the pad's whole text goes to the clipboard, and the pad is
 // emptied only once it is there.
 #include "WindowFixture.h"
+#include "typing/PadFile.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace zu;
 
@@ -144,6 +147,43 @@ private slots:
         window.Text2->appendPlainText(QStringLiteral("二"));
         QVERIFY(!QFileInfo::exists(env.padFile)); // not on every keystroke
         QTRY_COMPARE_WITH_TIMEOUT(readFile(env.padFile), QStringLiteral("一\n二"), 5000);
+    }
+
+    // Typing that goes on without a pause is still written: the wait never
+    // runs past two seconds after the first change not yet written.
+    void padWrittenWhileTypingGoesOn()
+    {
+        test::WindowFixture kept;
+        auto env = kept.environment();
+        env.padFile = kept.path("typingpad.txt");
+        MainWindow window(env);
+        window.Text2->appendAtEnd(QStringLiteral("一"));
+        QVERIFY(window.padSaveTimer->isActive());
+        QCOMPARE(window.padSaveTimer->interval(), kPadPauseMs);
+        // 1.9 s of steady typing later, one more key:
+        window.padFirstUnsavedMs = window.padClock.elapsed() - 1900;
+        window.Text2->appendAtEnd(QStringLiteral("二"));
+        QVERIFY(window.padSaveTimer->interval() <= kPadMaxWaitMs - 1900);
+        QTRY_COMPARE_WITH_TIMEOUT(readFile(env.padFile), QStringLiteral("一二"), 5000);
+    }
+
+    // A pipe at the pad's path: the window neither blocks on it nor writes
+    // through it. It is kept aside, which the empty pad says, and the pad's
+    // text goes to a plain file.
+    void pipeAtThePadPath()
+    {
+        test::WindowFixture kept;
+        auto env = kept.environment();
+        env.padFile = kept.path("typingpad.txt");
+        QVERIFY(mkfifo(QFile::encodeName(env.padFile).constData(), 0600) == 0);
+        MainWindow window(env);
+        QVERIFY2(window.Text2->placeholderText().contains(QStringLiteral("typingpad.txt.unread-")),
+                 qPrintable(window.Text2->placeholderText()));
+        QCOMPARE(window.Command8->toolTip(), window.Text2->placeholderText());
+        window.Text2->setPlainText(QStringLiteral("不能丢"));
+        QVERIFY(window.SavePad());
+        QCOMPARE(readFile(env.padFile), QStringLiteral("不能丢"));
+        QCOMPARE(QDir(kept.path(".")).entryList({"typingpad.txt.unread-*"}, QDir::System).size(), 1);
     }
 
     // A pad file that cannot be written: said once, in the cut button's
