@@ -1,5 +1,6 @@
 #include "analysis/PhraseCodes.h"
 
+#include "analysis/AnswerJson.h"
 #include "analysis/QueryReport.h"
 
 #include <QRegularExpression>
@@ -76,17 +77,23 @@ CodeAnswer AnswerCodeQuery(const PhraseTable &table, const QString &phrase)
     return answer;
 }
 
-int RunCodeCommand(const QString &text, const QString &appDir)
+QStringList CodePhrases(const QString &text)
 {
     static const QRegularExpression space(QStringLiteral("\\s+"));
-    const QStringList phrases = text.split(space, Qt::SkipEmptyParts);
+    return text.split(space, Qt::SkipEmptyParts);
+}
+
+int RunCodeCommand(const QString &text, const QString &appDir, AnswerFormat format)
+{
+    const QStringList phrases = CodePhrases(text);
     if (phrases.isEmpty()) {
-        print(stderr, QStringLiteral("--code needs a phrase, e.g. zuwubi --code 中国人民\n"));
+        print(stderr, QStringLiteral("zuwubi: --code needs a phrase, e.g. zuwubi --code 中国人民\n"));
         return kUsageError;
     }
     const PhraseTable table = PhraseTable::load(appDir);
     if (table.isEmpty()) {
-        print(stderr, QStringLiteral("the phrase table %1%2 is missing or damaged\n").arg(appDir, PhraseTable::fileName));
+        print(stderr, QStringLiteral("zuwubi: the phrase table %1%2 is missing or damaged\n")
+                          .arg(appDir, PhraseTable::fileName));
         return kMissingData;
     }
     bool allFound = true;
@@ -94,7 +101,7 @@ int RunCodeCommand(const QString &text, const QString &appDir)
     for (const QString &p : phrases) {
         const CodeAnswer answer = AnswerCodeQuery(table, p);
         allFound = allFound && answer.found;
-        out += answer.text;
+        out += format == AnswerFormat::Json ? JsonLine(PhraseJson(table, p)) : answer.text;
     }
     print(stdout, out);
     return allFound ? kAllFound : kSomeNotFound;
