@@ -56,7 +56,7 @@ cmp -s "$source_dir/LICENSE" /usr/share/common-licenses/GPL-3 || fail "LICENSE i
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$root/usr/share/metainfo/$app_id.metainfo.xml" ||
   fail "the metainfo's project_license is not GPL-3.0-or-later"
 copyright="$root/usr/share/doc/zuwubi/copyright"
-head -1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+[ "$(head -1 "$copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
   fail "the copyright file is not machine-readable"
 grep -q '^License: GPL-3+$' "$copyright" || fail "the copyright file does not license the program"
 stanzas=0
@@ -72,16 +72,19 @@ done < <(awk '/^Files:/ { sub(/^Files: */, ""); files = 1 } /^[A-Z][A-Za-z-]*:/ 
 program="$root/usr/bin/zuwubi"
 dynamic=$(readelf -d "$program")
 grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' <<<"$dynamic" || fail "not linked with BIND_NOW"
-readelf -lW "$program" | grep -q GNU_RELRO || fail "no RELRO segment"
+segments=$(readelf -lW "$program")
+grep -q GNU_RELRO <<<"$segments" || fail "no RELRO segment"
 ! grep -Eq '\((RUNPATH|RPATH)\)' <<<"$dynamic" || fail "the installed program has a RUNPATH"
 # _FORTIFY_SOURCE shows as checked imports (__memcpy_chk …). A program that
 # calls no fortifiable C library function has none; then a probe built with the
 # same options must.
-if ! readelf --dyn-syms -W "$program" | grep -Eq ' __[a-z0-9_]+_chk@'; then
-  readelf --dyn-syms -W "$probe" | grep -q ' __memcpy_chk@' || fail "not built with _FORTIFY_SOURCE"
+imports=$(readelf --dyn-syms -W "$program")
+if ! grep -Eq ' __[a-z0-9_]+_chk@' <<<"$imports"; then
+  probe_imports=$(readelf --dyn-syms -W "$probe")
+  grep -q ' __memcpy_chk@' <<<"$probe_imports" || fail "not built with _FORTIFY_SOURCE"
   echo "the program calls no fortifiable function; the probe built with its options is fortified"
 fi
-readelf --dyn-syms -W "$program" | grep -q '__stack_chk_fail' || fail "no stack protector"
+grep -q ' __stack_chk_fail@' <<<"$imports" || fail "no stack protector"
 
 if command -v lintian >/dev/null 2>&1; then
   lintian --no-cfg "$deb" >"$work/lintian.log" 2>&1 || true
@@ -135,13 +138,22 @@ if [ "$(id -u)" -eq 0 ] && command -v debootstrap >/dev/null 2>&1; then
       { tail -20 "$cache/debootstrap.log"; fail "debootstrap failed"; }
     touch "$cache/ready-$suite"
   fi
-  in_root() { chroot "$target" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
-                DEBIAN_FRONTEND=noninteractive "$@"; }
+  # chroot and env each replace themselves by the command: run in the
+  # background, its process id is the command's own.
+  root_env=(chroot "$target" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8
+            DEBIAN_FRONTEND=noninteractive)
+  in_root() { "${root_env[@]}" "$@"; }
   cp /etc/resolv.conf "$target/etc/resolv.conf"
   # The package lists, fetched again once a day.
   if [ -z "$(find "$target/var/lib/apt/lists" -maxdepth 1 -name '*Packages*' -mtime -1 2>/dev/null)" ]; then
     in_root apt-get update -qq >"$work/update.log" 2>&1 || { cat "$work/update.log"; fail "apt-get update failed"; }
   fi
+  # Back to the bare root: whatever an earlier run installed is removed, so
+  # that each dependency must come from this package's Depends (the downloaded
+  # packages stay in apt's cache).
+  in_root apt-get purge -y -qq zuwubi >/dev/null 2>&1 || true
+  in_root apt-get autoremove --purge -y -qq >"$work/autoremove.log" 2>&1 ||
+    { cat "$work/autoremove.log"; fail "apt-get autoremove failed"; }
   rm -rf "$target/root/.config" "$target/root/.local"
   cp "$deb" "$target/tmp/zuwubi.deb"
   in_root apt-get install -y -qq --no-install-recommends /tmp/zuwubi.deb >"$work/install.log" 2>&1 ||
@@ -152,13 +164,14 @@ if [ "$(id -u)" -eq 0 ] && command -v debootstrap >/dev/null 2>&1; then
   [[ "$out" == *"编码：khk"* ]] || fail "unexpected answer in the installed root: $out"
 
   practice_settings "$target/root"
-  in_root env QT_QPA_PLATFORM=offscreen zuwubi >"$work/window.log" 2>&1 &
+  "${root_env[@]}" QT_QPA_PLATFORM=offscreen zuwubi >"$work/window.log" 2>&1 &
   wait_for_progress $! "$target/root/.local/share/zuwubi/progress.sqlite" ||
     { cat "$work/window.log"; fail "practice stores no progress in the installed root"; }
-  ! ls "$target/root/.local/share/zuwubi/" | grep -q unusable || fail "the progress file was found unusable"
+  [ -z "$(find "$target/root/.local/share/zuwubi/" -name '*unusable*')" ] || fail "the progress file was found unusable"
   echo "installed with --no-install-recommends: --query and practice work"
 
   in_root apt-get purge -y -qq zuwubi >"$work/purge.log" 2>&1 || { cat "$work/purge.log"; fail "purge failed"; }
+  in_root apt-get autoremove --purge -y -qq >>"$work/purge.log" 2>&1 || { cat "$work/purge.log"; fail "autoremove failed"; }
   while read -r f; do
     [ -d "$target$f" ] || [ ! -e "$target$f" ] || fail "purge left $f"
   done <"$work/files"
@@ -188,7 +201,7 @@ else
   wait "$pid" 2>/dev/null || true
   grep -q sqldrivers/libqsqlite <<<"$plugins" || fail "the window did not load the SQLite driver"
   for plugin in $plugins; do
-    package=$(dpkg -S "$plugin" | head -1 | cut -d: -f1)
+    package=$(dpkg -S "$plugin" | sed -n '1s/:.*//p')
     echo "plugin $plugin: $package"
     [[ ", $depends," == *", $package"[\ ,]* ]] || fail "$package (for $plugin) is not in Depends"
   done
