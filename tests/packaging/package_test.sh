@@ -181,8 +181,11 @@ if [ "$(id -u)" -eq 0 ] && command -v debootstrap >/dev/null 2>&1; then
   rm -rf "$target/root/.config" "$target/root/.local"
   echo "purged: nothing of the package is left"
 else
-  # No throw-away root: the plugins the window loads (its platform and, for
-  # practice, the SQLite driver) must come from packages in Depends.
+  # No throw-away root: the plugins the window needs (its platform and, for
+  # practice, the SQLite driver) must come from packages in Depends. Qt also
+  # loads every image-format plugin it finds when it probes a picture; the
+  # program's pictures are PNG, which Qt reads without one, so those are left
+  # out.
   echo "no debootstrap or not root: checking the loaded plugins against Depends"
   practice_settings "$home"
   env -u DISPLAY -u WAYLAND_DISPLAY HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
@@ -194,7 +197,7 @@ else
       [ -s "$home/.local/share/zuwubi/progress.sqlite" ] && break
       sleep 0.5
     done
-    grep -o '/[^ ]*/qt6/plugins/[^ ]*\.so' "/proc/$pid/maps" | sort -u
+    grep -Eo '/[^ ]*/qt6/plugins/(platforms|sqldrivers)/[^ ]*\.so' "/proc/$pid/maps" | sort -u
   }
   plugins=$(wait_for_progress_plugins)
   kill "$pid" 2>/dev/null || true
