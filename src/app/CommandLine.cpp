@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "analysis/QueryReport.h"
 #include "app/QueryCommand.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace zu {
 namespace {
@@ -153,7 +155,9 @@ void PrintText(std::FILE *stream, const QString &text)
 
 int CommandContext::usageError(const QString &message) const
 {
-    PrintText(stderr, programName() + QStringLiteral(": ") + message + u'\n' + m_usage);
+    // The message may quote an argument: its control characters are not
+    // passed on to the terminal.
+    PrintText(stderr, programName() + QStringLiteral(": ") + PrintableText(message) + u'\n' + m_usage);
     return kExitUsage;
 }
 
@@ -204,7 +208,7 @@ int CommandLine::run() const
     return checkedOutput(dispatch());
 }
 
-QStringList CommandLine::commandArguments(const OptionEntry &command, QString *stray) const
+QStringList CommandLine::commandArguments(const OptionEntry &command, std::optional<QString> *stray) const
 {
     // Where the command's own option stands (--code, -code, --code=…).
     qsizetype at = 1;
@@ -245,13 +249,13 @@ int CommandLine::dispatch() const
     const QStringList positional = m_parser.positionalArguments();
     QStringList arguments;
     if (!positional.isEmpty()) {
-        QString stray = positional.first();
+        std::optional<QString> stray = positional.first();
         if (command && command->takesArguments) {
-            stray.clear();
+            stray.reset();
             arguments = commandArguments(*command, &stray);
         }
-        if (!stray.isEmpty())
-            return bare.usageError(QStringLiteral("unexpected argument: ") + stray);
+        if (stray)
+            return bare.usageError(QStringLiteral("unexpected argument: ") + *stray);
     }
     if (!command) { // only qualifiers (and window options)
         for (const QString &name : m_parser.optionNames())

@@ -25,6 +25,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace zu {
@@ -108,7 +109,7 @@ private:
     int dispatch() const;
     // The arguments after the command that takes them; an argument before it
     // is stray and set in *stray.
-    QStringList commandArguments(const OptionEntry &command, QString *stray) const;
+    QStringList commandArguments(const OptionEntry &command, std::optional<QString> *stray) const;
 
     QStringList m_arguments;
     QCommandLineParser m_parser;

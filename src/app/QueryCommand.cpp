@@ -148,7 +148,7 @@ int RunStripCommand(const CommandContext &context)
     if (text.isEmpty())
         return context.usageError(QStringLiteral("--strip needs a character"));
     if (HoldsMoreThanOneCharacter(text))
-        return context.usageError(PrintableText(QStringLiteral("--strip takes one character, not %1").arg(text)));
+        return context.usageError(QStringLiteral("--strip takes one character, not %1").arg(text));
     const QString output = context.value(QStringLiteral("output"));
     if (output.isEmpty())
         return context.usageError(QStringLiteral("--strip needs --output FILE"));

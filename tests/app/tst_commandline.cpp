@@ -92,6 +92,9 @@ private slots:
         QTest::newRow("blank code arguments") << QStringList{"--code", "", " "} << "--code needs at least one phrase";
         QTest::newRow("phrase before code") << QStringList{"中国", "--code", "人民"} << "unexpected argument: 中国";
         QTest::newRow("argument after query") << QStringList{"--query", "国", "中"} << "unexpected argument: 中";
+        QTest::newRow("empty argument") << QStringList{""} << "unexpected argument: \n";
+        QTest::newRow("escape sequence in an argument") << QStringList{"x\x1b]0;t\x07"}
+                                                        << "unexpected argument: x\uFFFD]0;t\uFFFD\n";
         QTest::newRow("two characters to strip") << QStringList{"--strip", "国中", "--output", "a.png"}
                                                  << "--strip takes one character, not 国中";
     }
@@ -104,6 +107,7 @@ private slots:
         QCOMPARE(r.out, QString());
         QVERIFY2(r.err.startsWith("zuwubi: " + message), qPrintable(r.err));
         QVERIFY(r.err.contains("Usage: zuwubi [options]"));
+        QVERIFY(!r.err.contains(QChar(0x1b)) && !r.err.contains(QChar(0x07)));
     }
 
     // Several phrases as several arguments answer as the same phrases in one
