@@ -34,7 +34,7 @@ QJsonArray rootsJson(const ProgramData &data, const QString &c, const QString &f
     const std::vector<NamedRoot> roots = NamedRoots(data, c, fullCode, sources.rootLegend);
     // The report's strokes belong to these roots only when it splits c into
     // the same pairs as the root table.
-    const SplitLine split = FindSplitLine(sources.splitReport, c);
+    const SplitLine split = sources.splits.line(c);
     const QString strokes = StrokesOf(sources.strokeTable, c);
     QStringList pairs;
     for (const NamedRoot &r : roots)
@@ -48,14 +48,19 @@ QJsonArray rootsJson(const ProgramData &data, const QString &c, const QString &f
                          {QStringLiteral("key"), PrintableText(roots[i].key)},
                          {QStringLiteral("pair"), PrintableText(roots[i].pair)}};
         if (strokesKnown) {
+            // The kinds come from the stroke table, which lacks a few
+            // characters (镕): then only the indices are given.
             QString kinds;
             QJsonArray indices;
+            bool kindsKnown = true;
             for (int index : split.rootStrokes[qsizetype(i)]) {
                 indices.append(index);
-                if (index >= 0 && index < strokes.size())
+                kindsKnown = kindsKnown && index >= 0 && index < strokes.size();
+                if (kindsKnown)
                     kinds += strokes[index];
             }
-            root.insert(QStringLiteral("strokes"), PrintableText(kinds));
+            if (kindsKnown)
+                root.insert(QStringLiteral("strokes"), PrintableText(kinds));
             root.insert(QStringLiteral("strokeIndices"), indices);
         }
         array.append(root);
@@ -111,7 +116,7 @@ QJsonObject CharacterJson(const ProgramData &data, const QString &c, const Chara
             codes.append(QJsonObject{{QStringLiteral("code"), PrintableText(code)},
                                      {QStringLiteral("kind"), CodeKind(code, code == record.code1)}});
         roots = rootsJson(data, c, record.code1, sources);
-        flags = stringArray(FindSplitLine(sources.splitReport, c).flags);
+        flags = stringArray(sources.splits.line(c).flags);
     }
     return {{QStringLiteral("character"), PrintableText(c)},
             {QStringLiteral("found"), a.known()},

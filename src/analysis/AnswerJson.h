@@ -12,13 +12,16 @@
 //    "flags":[], "search":"https://…/s?wd=%D6%D0"}
 // "codes" are in the text answer's order (full code first); "flags" are the
 // decomposition's notes on an uncertain split or a code exception. A root's
-// strokes are given when the decomposition report agrees with the root table.
+// strokes are given when the decomposition report agrees with the root table:
+// "strokeIndices" (0-based, in writing order) always, "strokes" (their kinds)
+// when the stroke table has the character.
 //
 // A phrase:
 //   {"phrase":"中国", "found":true, "dictionary":["khlg"], "rule":"khlg",
 //    "characters":[{"character":"中","fullCode":"khk"},{"character":"国","fullCode":"lgyi"}], "uncoded":[]}
 // "rule" is null for a single character and when a character has no code;
 // "uncoded" lists the characters without a code.
+#include "analysis/SplitReport.h"
 #include "data/PhraseTable.h"
 #include "data/ProgramData.h"
 
@@ -41,7 +44,7 @@ struct CharacterJsonSources {
     QString searchAddress; // the window link's address for the character
     QString rootLegend;    // the root sheet's names (see RootName)
     QString strokeTable;   // strings 101-104
-    QString splitReport;   // reports/decomposition.tsv, or empty
+    SplitReport splits;    // reports/decomposition.tsv, or none
 };
 
 QJsonObject CharacterJson(const ProgramData &data, const QString &c, const CharacterJsonSources &sources);

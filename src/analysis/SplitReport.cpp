@@ -2,40 +2,31 @@
 
 namespace zu {
 
-SplitLine FindSplitLine(const QString &report, const QString &c)
+SplitReport::SplitReport(const QString &report)
 {
-    SplitLine line;
-    const qsizetype headerEnd = report.indexOf(u'\n');
-    if (c.isEmpty() || headerEnd < 0)
-        return line;
-    const QStringList header = report.left(headerEnd).trimmed().split(u'\t');
-    const qsizetype charColumn = header.indexOf(QStringLiteral("char"));
+    const QStringList lines = report.split(u'\n');
+    const QStringList header = lines.value(0).trimmed().split(u'\t');
     const qsizetype rootColumn = header.indexOf(QStringLiteral("root_string"));
     const qsizetype strokeColumn = header.indexOf(QStringLiteral("strokes"));
     const qsizetype flagColumn = header.indexOf(QStringLiteral("flag"));
-    if (charColumn != 0 || rootColumn < 0 || strokeColumn < 0 || flagColumn < 0)
-        return line;
-
-    const qsizetype start = report.indexOf(u'\n' + c + u'\t', headerEnd);
-    if (start < 0)
-        return line;
-    qsizetype end = report.indexOf(u'\n', start + 1);
-    if (end < 0)
-        end = report.size();
-    const QStringList fields = report.mid(start + 1, end - start - 1).remove(u'\r').split(u'\t');
-    if (fields.size() < header.size())
-        return line;
-
-    line.found = true;
-    line.rootString = fields[rootColumn];
-    for (const QString &root : fields[strokeColumn].split(u'/', Qt::SkipEmptyParts)) {
-        QList<int> strokes;
-        for (const QString &index : root.split(u',', Qt::SkipEmptyParts))
-            strokes << index.toInt();
-        line.rootStrokes << strokes;
+    if (header.indexOf(QStringLiteral("char")) != 0 || rootColumn < 0 || strokeColumn < 0 || flagColumn < 0)
+        return;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QStringList fields = QString(lines[i]).remove(u'\r').split(u'\t');
+        if (fields.size() < header.size() || fields[0].isEmpty())
+            continue;
+        SplitLine line;
+        line.found = true;
+        line.rootString = fields[rootColumn];
+        for (const QString &root : fields[strokeColumn].split(u'/', Qt::SkipEmptyParts)) {
+            QList<int> strokes;
+            for (const QString &index : root.split(u',', Qt::SkipEmptyParts))
+                strokes << index.toInt();
+            line.rootStrokes << strokes;
+        }
+        line.flags = fields[flagColumn].split(QStringLiteral("; "), Qt::SkipEmptyParts);
+        m_lines.insert(fields[0], line);
     }
-    line.flags = fields[flagColumn].split(QStringLiteral("; "), Qt::SkipEmptyParts);
-    return line;
 }
 
 QString StrokesOf(const QString &strokeTable, const QString &c)

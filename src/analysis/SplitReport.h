@@ -3,6 +3,7 @@
 // written by the data compiler and compiled into the program): which of the
 // character's strokes each coded root takes, and the notes that flag a split
 // as uncertain or as a code exception.
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -16,12 +17,20 @@ struct SplitLine {
     QStringList flags;            // the report's notes, empty for a sure split
 };
 
-// The line of c in a report: a header line naming its tab-separated columns
-// (char, root_string, strokes, flag; others are ignored, so columns may be
-// added), then one line per character; roots separated by '/', stroke indices
-// by ',', notes by "; ". Not found when c has no line or the header lacks a
-// column.
-SplitLine FindSplitLine(const QString &report, const QString &c);
+// A report read once, its lines by character: a header line naming its
+// tab-separated columns (char, root_string, strokes, flag; others are ignored,
+// so columns may be added), then one line per character; roots separated by
+// '/', stroke indices by ',', notes by "; ". A report whose header lacks a
+// column has no lines.
+class SplitReport {
+public:
+    explicit SplitReport(const QString &report = QString());
+    // c's line; not found when c has none.
+    SplitLine line(const QString &c) const { return m_lines.value(c); }
+
+private:
+    QHash<QString, SplitLine> m_lines;
+};
 
 // The strokes of c in a stroke table ("的#丿丨乙一一丿乙丶*\r\n" …): the text
 // between "c#" and '*' on c's line; empty when c has no line.

@@ -82,19 +82,21 @@ int runQuery(const QString &text, AnswerFormat format)
     if (format == AnswerFormat::Json) {
         json.rootLegend = legend;
         json.strokeTable = StringTables::compiledIn().strokeTable();
-        json.splitReport = compiledInText(QStringLiteral(":/reports/decomposition.tsv"));
+        json.splits = SplitReport(compiledInText(QStringLiteral(":/reports/decomposition.tsv")));
     }
     bool allFound = true;
     QString out;
     for (const QString &c : SplitCharacters(text)) {
         const QString address = QString::fromLatin1(LookupAddress(base, c));
-        const QueryAnswer answer = AnswerQuery(data, c, address, legend);
-        allFound = allFound && answer.found;
         if (format == AnswerFormat::Json) {
             json.searchAddress = address;
-            out += JsonLine(CharacterJson(data, c, json));
+            const QJsonObject answer = CharacterJson(data, c, json);
+            allFound = allFound && answer.value(QStringLiteral("found")).toBool();
+            out += JsonLine(answer);
             continue;
         }
+        const QueryAnswer answer = AnswerQuery(data, c, address, legend);
+        allFound = allFound && answer.found;
         if (!out.isEmpty())
             out += u'\n';
         out += answer.text;

@@ -59,22 +59,25 @@ private slots:
     // first field.
     void splitLines()
     {
-        const QString report = QStringLiteral(
+        const QString text = QStringLiteral(
             "char\tfull_code\troot_string\tnew\tstrokes\tflag\r\n"
             "中国\t-\t-\t-\t-\t-\r\n"
             "中\tkhk\tk0h7\tx\t0,1,2/3\t\r\n"
-            "叭\tkwy\tk0w2\tx\t0,1,2/3,4\tshape 3 by geometry, 1 by code; code kwy\n");
-        SplitLine zhong = FindSplitLine(report, "中");
+            "叭\tkwy\tk0w2\tx\t0,1,2/3,4\tshape 3 by geometry, 1 by code; code kwy\n"
+            "cut short\tx\n");
+        const SplitReport report(text);
+        const SplitLine zhong = report.line("中");
         QVERIFY(zhong.found);
         QCOMPARE(zhong.rootString, "k0h7");
         QCOMPARE(zhong.rootStrokes, (QList<QList<int>>{{0, 1, 2}, {3}}));
         QCOMPARE(zhong.flags, QStringList());
-        const SplitLine ba = FindSplitLine(report, "叭");
+        const SplitLine ba = report.line("叭");
         QCOMPARE(ba.flags, (QStringList{"shape 3 by geometry, 1 by code", "code kwy"}));
-        QVERIFY(!FindSplitLine(report, "国").found);
-        QVERIFY(!FindSplitLine(report, "").found);
-        QVERIFY(!FindSplitLine(QString(report).replace("strokes", "stroke"), "中").found);
-        QVERIFY(!FindSplitLine(QString(), "中").found);
+        QVERIFY(!report.line("国").found);
+        QVERIFY(!report.line("").found);
+        QVERIFY(!report.line("cut short").found);
+        QVERIFY(!SplitReport(QString(text).replace("strokes", "stroke")).line("中").found);
+        QVERIFY(!SplitReport().line("中").found);
     }
 
     void strokes_data()

@@ -265,6 +265,14 @@ private slots:
         QCOMPARE(roots[0]["strokeIndices"].toArray(), (QJsonArray{0, 1, 2}));
         QCOMPARE(roots[1]["strokes"].toString(), "丨");
         QCOMPARE(roots[1]["pair"].toString().left(1), "h");
+        // 镕, outside the stroke table: the indices of its roots' strokes (钅
+        // its first five, 口 its last three of 15), without their kinds.
+        const QJsonArray rong = QJsonDocument::fromJson(lines[2].toUtf8()).object()["roots"].toArray();
+        QCOMPARE(rong.size(), 4);
+        for (const QJsonValue r : rong)
+            QVERIFY(!r.toObject().contains("strokes"));
+        QCOMPARE(rong.first()["strokeIndices"].toArray(), (QJsonArray{0, 1, 2, 3, 4}));
+        QCOMPARE(rong.last()["strokeIndices"].toArray(), (QJsonArray{12, 13, 14}));
         // 国: lgyi l lgy, the last a three-letter simple code.
         const QJsonArray guo = QJsonDocument::fromJson(lines[1].toUtf8()).object()["codes"].toArray();
         QCOMPARE(guo.last()["code"].toString(), "lgy");
