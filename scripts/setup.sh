@@ -19,6 +19,7 @@ debs=(
   bzip2 nodejs npm
   xvfb xauth imagemagick groff-base
   qt6-svg-dev desktop-file-utils appstream dpkg-dev
+  lintian debootstrap
 )
 if [ "${1:-}" = "--checks" ]; then
   debs+=(clang libclang-rt-dev ccache chromium)

@@ -15,9 +15,10 @@ struct Run {
     QString err;
 };
 
-// configHome: a folder of saved settings to use instead of none.
+// configHome: a folder of saved settings to use instead of none; stdoutFile:
+// where standard output goes instead of back to the test (/dev/full).
 inline Run RunZuwubi(const QStringList &arguments, const QString &program = QStringLiteral(ZU_BUILD_DIR "/zuwubi"),
-                     const QString &configHome = QString())
+                     const QString &configHome = QString(), const QString &stdoutFile = QString())
 {
     static QTemporaryDir home; // no saved settings: the default dictionary address
     QProcess p;
@@ -28,6 +29,8 @@ inline Run RunZuwubi(const QStringList &arguments, const QString &program = QStr
     env.remove("WAYLAND_DISPLAY");
     env.remove("QT_QPA_PLATFORM");
     p.setProcessEnvironment(env);
+    if (!stdoutFile.isEmpty())
+        p.setStandardOutputFile(stdoutFile, QIODevice::Append);
     p.start(program, arguments);
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
         return {-1, {}, QString::fromUtf8(p.readAllStandardError())};

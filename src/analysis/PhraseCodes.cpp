@@ -1,5 +1,6 @@
 #include "analysis/PhraseCodes.h"
 
+#include "analysis/AnswerJson.h"
 #include "analysis/QueryReport.h"
 #include "data/StringTables.h"
 
@@ -111,10 +112,15 @@ CodeAnswer AnswerCodeQueryFromCharacters(const ProgramData &data, const QString 
     return answer(phrase, codesOf, false);
 }
 
-int RunCodeCommand(const QString &text, const QString &appDir)
+QStringList CodePhrases(const QString &text)
 {
     static const QRegularExpression space(QStringLiteral("\\s+"));
-    const QStringList phrases = text.split(space, Qt::SkipEmptyParts);
+    return text.split(space, Qt::SkipEmptyParts);
+}
+
+int RunCodeCommand(const QString &text, const QString &appDir, AnswerFormat format)
+{
+    const QStringList phrases = CodePhrases(text);
     if (phrases.isEmpty()) {
         print(stderr, QStringLiteral("zuwubi: --code needs a phrase, e.g. zuwubi --code 中国人民\n"));
         return kUsageError;
@@ -126,10 +132,17 @@ int RunCodeCommand(const QString &text, const QString &appDir)
         for (const QString &p : phrases) {
             const CodeAnswer answer = AnswerCodeQuery(table, p);
             allFound = allFound && answer.found;
-            out += answer.text;
+            out += format == AnswerFormat::Json ? JsonLine(PhraseJson(table, p)) : answer.text;
         }
         print(stdout, out);
         return allFound ? kAllFound : kSomeNotFound;
+    }
+    if (format == AnswerFormat::Json) {
+        // A JSON reader expects the dictionary's answer; it gets none rather
+        // than a partial object that looks complete.
+        print(stderr, QStringLiteral("zuwubi: the phrase table %1%2 is missing or damaged\n")
+                          .arg(appDir, PhraseTable::fileName));
+        return kMissingData;
     }
     // What could be read still answers: the characters' codes from the
     // character records (and the rule code built from them).

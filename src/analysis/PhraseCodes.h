@@ -38,12 +38,18 @@ CodeAnswer AnswerCodeQuery(const PhraseTable &table, const QString &phrase);
 // dictionary codes "不明（词库文件缺失或损坏）".
 CodeAnswer AnswerCodeQueryFromCharacters(const ProgramData &data, const QString &phrase);
 
+// The phrases of text: its words separated by white space.
+QStringList CodePhrases(const QString &text);
+
+enum class AnswerFormat { Text, Json };
+
 // `zuwubi --code TEXT`: answers each phrase of text (phrases separated by
-// white space) from the phrase table in appDir and prints to standard output.
-// Exit status as for --query: 0 when every phrase got a code, 1 when one did
-// not, 2 when there is no phrase, 3 when the phrase table is missing or
-// damaged (the answers then come from the character records, and stderr
-// says so).
-int RunCodeCommand(const QString &text, const QString &appDir);
+// white space) from the phrase table in appDir and prints to standard output,
+// as text or one JSON object a line (see AnswerJson.h). Exit status as for
+// --query: 0 when every phrase got a code, 1 when one did not, 2 when there is
+// no phrase, 3 when the phrase table is missing or damaged (as text, the
+// answers then come from the character records, and stderr says so; as JSON,
+// nothing is printed).
+int RunCodeCommand(const QString &text, const QString &appDir, AnswerFormat format = AnswerFormat::Text);
 
 } // namespace zu

@@ -43,6 +43,17 @@ QStringList CodesShortestFirst(const CharRecord &record)
     return codes;
 }
 
+std::vector<NamedRoot> NamedRoots(const ProgramData &data, const QString &c, const QString &fullCode,
+                                  const QString &rootLegend)
+{
+    std::vector<NamedRoot> roots;
+    for (const RootMark &m : RootMarks(data.rootTable, c, fullCode)) {
+        const QString name = RootName(rootLegend, m.cell);
+        roots.push_back({name.isEmpty() ? m.root : name, m.root.left(1).toUpper(), m.root});
+    }
+    return roots;
+}
+
 QueryAnswer AnswerQuery(const ProgramData &data, const QString &c, const QString &searchAddress,
                         const QString &rootLegend)
 {
@@ -59,13 +70,11 @@ QueryAnswer AnswerQuery(const ProgramData &data, const QString &c, const QString
         codes = AllCodes(record);
         if (codes.isEmpty())
             codes << kNoCode;
-        const std::vector<RootMark> marks = RootMarks(data.rootTable, c, record.code1);
-        if (!marks.empty())
+        const std::vector<NamedRoot> named = NamedRoots(data, c, record.code1, rootLegend);
+        if (!named.empty())
             roots.clear();
-        for (const RootMark &m : marks) {
-            const QString name = RootName(rootLegend, m.cell);
-            roots << (name.isEmpty() ? m.root : name) + u' ' + m.root.left(1).toUpper();
-        }
+        for (const NamedRoot &r : named)
+            roots << r.name + u' ' + r.key;
     }
 
     // What comes from the data files or the command line is printed without

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace zu {
 
 // The whole characters of a text, surrogate pairs kept together.
@@ -22,6 +24,20 @@ QStringList AllCodes(const CharRecord &record);
 
 // The same codes shortest first; codes of equal length keep AllCodes' order.
 QStringList CodesShortestFirst(const CharRecord &record);
+
+// A root of a character's full code as --query names it: the root sheet's
+// name ("口", or the root string's pair when the legend has none), its key
+// ("K") and its pair of the root string ("k0").
+struct NamedRoot {
+    QString name;
+    QString key;
+    QString pair;
+};
+
+// The roots of c's full code: all pairs of its root string, each pointing to
+// the full code's letter in its place.
+std::vector<NamedRoot> NamedRoots(const ProgramData &data, const QString &c, const QString &fullCode,
+                                  const QString &rootLegend);
 
 struct QueryAnswer {
     QString text;       // lines for the terminal, each ending in '\n'

@@ -4,24 +4,28 @@
 //
 //   zuwubi                             opens the window
 //   zuwubi --help | --version          prints and exits 0
-//   zuwubi --query 国中                 see QueryCommand.h
+//   zuwubi --query 国中 [--json]         see QueryCommand.h
 //   zuwubi --strip 国 --output a.png    see QueryCommand.h
+//   zuwubi --code 中国 人民 [--json]      see QueryCommand.h
 //
 // Everything but the window runs without a display: main() parses first and
 // creates the GUI application only when the window is asked for. An unknown
-// option, a missing value or a stray argument prints the usage to stderr and
-// exits with kExitUsage.
+// option, a missing value, a stray argument or a qualifier without its command
+// prints "zuwubi: <what>" and the usage to stderr and exits with kExitUsage.
+// Output that cannot be written to standard output (a full disk, a closed
+// pipe) is an error too: named on stderr, exit status kExitUsage.
 //
 // Adding an option: append an OptionEntry to the table in CommandLine.cpp. A
 // command (it does the whole job and ends the program) has a run function; an
-// option that only qualifies a command (--output) has none, and the command
-// reads it through CommandContext.
+// option that only qualifies a command (--output, --json) has none, names the
+// commands it goes with, and the command reads it through CommandContext.
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QStringList>
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace zu {
@@ -35,9 +39,15 @@ constexpr int kExitMissingData = 3; // a data file is missing or damaged (the an
 // What a running command sees of the command line.
 class CommandContext {
 public:
-    CommandContext(const QCommandLineParser &parser, QString usage) : m_parser(parser), m_usage(std::move(usage)) {}
+    CommandContext(const QCommandLineParser &parser, QString usage, QStringList arguments = {})
+        : m_parser(parser), m_usage(std::move(usage)), m_arguments(std::move(arguments))
+    {
+    }
     bool isSet(const QString &name) const { return m_parser.isSet(name); }
     QString value(const QString &name) const { return m_parser.value(name); }
+    // The arguments that follow a command which takes several (--code 中国 人民:
+    // 人民); empty for every other command.
+    const QStringList &arguments() const { return m_arguments; }
     // The text --help prints.
     const QString &usage() const { return m_usage; }
     // Prints message and the usage to stderr; returns kExitUsage.
@@ -46,6 +56,7 @@ public:
 private:
     const QCommandLineParser &m_parser;
     QString m_usage;
+    QStringList m_arguments;
 };
 
 enum class OptionKind {
@@ -58,12 +69,19 @@ struct OptionEntry {
     QCommandLineOption option;
     OptionKind kind;
     std::function<int(const CommandContext &)> run; // Command only: returns the exit status
+    // Qualifier only: the long names of the commands it goes with; given with
+    // any other command it is a usage error.
+    QStringList commands = {};
+    // Command only: the arguments after it continue its value (--code 中国 人民);
+    // for every other command they are stray arguments.
+    bool takesArguments = false;
 };
 
 // The table, in the order --help lists the options.
 const std::vector<OptionEntry> &CommandLineOptions();
 
-// Writes UTF-8 text to a standard stream, untouched by the locale.
+// Writes UTF-8 text to a standard stream, untouched by the locale. A failed
+// write to standard output is remembered: run() then reports it and fails.
 void PrintText(std::FILE *stream, const QString &text);
 
 class CommandLine {
@@ -81,12 +99,19 @@ public:
     bool opensWindow() const { return m_opensWindow; }
 
     // Prints the usage error, the help or the version, or runs the one command;
-    // returns the exit status. Needs a QCoreApplication.
+    // returns the exit status, kExitUsage when standard output could not take
+    // what was printed. Needs a QCoreApplication.
     int run() const;
 
     QString helpText() const;
 
 private:
+    int dispatch() const;
+    // The arguments after the command that takes them; an argument before it
+    // is stray and set in *stray.
+    QStringList commandArguments(const OptionEntry &command, std::optional<QString> *stray) const;
+
+    QStringList m_arguments;
     QCommandLineParser m_parser;
     bool m_parsed = false;
     bool m_opensWindow = false;

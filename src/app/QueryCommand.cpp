@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 
+#include "analysis/AnswerJson.h"
 #include "analysis/CharacterAnalysis.h"
 #include "analysis/ComponentStrip.h"
 #include "analysis/PhraseCodes.h"
@@ -58,23 +59,43 @@ int worse(int a, int b)
     return rank(a) >= rank(b) ? a : b;
 }
 
-// The names of the root sheet's cells, compiled in beside the sheet.
-QString rootSheetLegend()
+// A text file compiled into the program, or empty.
+QString compiledInText(const QString &path)
 {
-    QFile file(QStringLiteral(":/pictures/rootnames.txt"));
+    QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-int runQuery(const QString &text)
+// The names of the root sheet's cells, compiled in beside the sheet.
+QString rootSheetLegend()
+{
+    return compiledInText(QStringLiteral(":/pictures/rootnames.txt"));
+}
+
+int runQuery(const QString &text, AnswerFormat format)
 {
     int dataStatus = kExitAllFound;
     const ProgramData data = loadProgramData(dataStatus);
     const QString legend = rootSheetLegend();
     const QString base = lookupBase();
+    CharacterJsonSources json;
+    if (format == AnswerFormat::Json) {
+        json.rootLegend = legend;
+        json.strokeTable = StringTables::compiledIn().strokeTable();
+        json.splits = SplitReport(compiledInText(QStringLiteral(":/reports/decomposition.tsv")));
+    }
     bool allFound = true;
     QString out;
     for (const QString &c : SplitCharacters(text)) {
-        const QueryAnswer answer = AnswerQuery(data, c, QString::fromLatin1(LookupAddress(base, c)), legend);
+        const QString address = QString::fromLatin1(LookupAddress(base, c));
+        if (format == AnswerFormat::Json) {
+            json.searchAddress = address;
+            const QJsonObject answer = CharacterJson(data, c, json);
+            allFound = allFound && answer.value(QStringLiteral("found")).toBool();
+            out += JsonLine(answer);
+            continue;
+        }
+        const QueryAnswer answer = AnswerQuery(data, c, address, legend);
         allFound = allFound && answer.found;
         if (!out.isEmpty())
             out += u'\n';
@@ -84,12 +105,18 @@ int runQuery(const QString &text)
     return worse(dataStatus, allFound ? kExitAllFound : kExitNotFound);
 }
 
-int runStrip(const QString &text, const QString &outputPath)
+int runStrip(const QString &c, const QString &outputPath)
 {
     int dataStatus = kExitAllFound;
     const ProgramData data = loadProgramData(dataStatus);
-    const QString c = FirstCharacter(text);
     const CharacterAnalysis analysis = AnalyseCharacter(data, c);
+    // A character without a split has no strip: nothing is written, and a file
+    // already there is left as it was.
+    if (!analysis.known()) {
+        PrintText(stderr, PrintableText(QStringLiteral("zuwubi: %1：%2, no strip written to %3\n")
+                                            .arg(c, kNoCode, outputPath)));
+        return worse(dataStatus, kExitNotFound);
+    }
     QImage strip = BlankStrip();
     PaintComponentStrip(strip, data, analysis);
     // Written whole or not at all: a full disk or a failing device is an
@@ -99,23 +126,22 @@ int runStrip(const QString &text, const QString &outputPath)
         PrintText(stderr, PrintableText(QStringLiteral("zuwubi: cannot write %1: %2").arg(outputPath, error)) + u'\n');
         return kExitUsage;
     }
-    if (!analysis.known()) {
-        PrintText(stderr, PrintableText(c) + QStringLiteral("：") + kNoCode + u'\n');
-        return worse(dataStatus, kExitNotFound);
-    }
     return dataStatus;
+}
+
+AnswerFormat answerFormat(const CommandContext &context)
+{
+    return context.isSet(QStringLiteral("json")) ? AnswerFormat::Json : AnswerFormat::Text;
 }
 
 } // namespace
 
 int RunQueryCommand(const CommandContext &context)
 {
-    if (context.isSet(QStringLiteral("output")))
-        return context.usageError(QStringLiteral("--output goes with --strip or --write"));
     const QString text = context.value(QStringLiteral("query"));
     if (text.isEmpty())
         return context.usageError(QStringLiteral("--query needs at least one character"));
-    return runQuery(text);
+    return runQuery(text, answerFormat(context));
 }
 
 int RunStripCommand(const CommandContext &context)
@@ -123,6 +149,8 @@ int RunStripCommand(const CommandContext &context)
     const QString text = context.value(QStringLiteral("strip"));
     if (text.isEmpty())
         return context.usageError(QStringLiteral("--strip needs a character"));
+    if (HoldsMoreThanOneCharacter(text))
+        return context.usageError(QStringLiteral("--strip takes one character, not %1").arg(text));
     const QString output = context.value(QStringLiteral("output"));
     if (output.isEmpty())
         return context.usageError(QStringLiteral("--strip needs --output FILE"));
@@ -131,10 +159,11 @@ int RunStripCommand(const CommandContext &context)
 
 int RunPhraseCodeCommand(const CommandContext &context)
 {
-    if (context.isSet(QStringLiteral("output")))
-        return context.usageError(QStringLiteral("--output goes with --strip or --write"));
-    return RunCodeCommand(context.value(QStringLiteral("code")),
-                          ProgramData::locateAppDir(QCoreApplication::applicationDirPath()));
+    const QString text = (QStringList{context.value(QStringLiteral("code"))} + context.arguments()).join(u' ');
+    if (CodePhrases(text).isEmpty())
+        return context.usageError(QStringLiteral("--code needs at least one phrase"));
+    return RunCodeCommand(text, ProgramData::locateAppDir(QCoreApplication::applicationDirPath()),
+                          answerFormat(context));
 }
 
 } // namespace zu

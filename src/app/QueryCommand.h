@@ -3,7 +3,11 @@
 // window (and without a display):
 //   zuwubi --query 国中                 readings, codes, roots and search address
 //   zuwubi --strip 国 --output a.png    the component strip as the window paints it
-//   zuwubi --code 中国人民               the phrase's dictionary and rule codes
+//                                        (of one character; none is written for
+//                                        a character without a split)
+//   zuwubi --code 中国人民 人民          each phrase's dictionary and rule codes
+// With --json, --query and --code print one JSON object a line for each
+// character or phrase (see analysis/AnswerJson.h).
 // Exit status: 0 when every character was found, 1 when one was not ("无"),
 // 2 for wrong arguments or an output file that could not be written (it is
 // then not left half written), 3 when a data file is missing or damaged (each

@@ -18,6 +18,8 @@ int RunWriteCommand(const CommandContext &context)
     const QString text = context.value(QStringLiteral("write"));
     if (text.isEmpty())
         return context.usageError(QStringLiteral("--write needs a character"));
+    if (HoldsMoreThanOneCharacter(text))
+        return context.usageError(QStringLiteral("--write takes one character, not %1").arg(text));
     const QString output = context.value(QStringLiteral("output"));
     if (output.isEmpty())
         return context.usageError(QStringLiteral("--write needs --output FILE"));

@@ -8,6 +8,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,6 +19,22 @@ using zu::test::Run;
 
 namespace {
 Run zuwubi(const QStringList &arguments) { return zu::test::RunZuwubi(arguments); }
+
+// The notes of the build's decomposition report, by character.
+QMap<QString, QStringList> reportFlags()
+{
+    QMap<QString, QStringList> flags;
+    QFile report(ZU_BUILD_DIR "/reports/decomposition.tsv");
+    if (!report.open(QIODevice::ReadOnly))
+        return flags;
+    const QStringList lines = QString::fromUtf8(report.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    const qsizetype flagColumn = lines.value(0).split(u'\t').indexOf("flag");
+    for (const QString &line : lines.mid(1)) {
+        const QStringList fields = line.split(u'\t');
+        flags.insert(fields[0], fields.value(flagColumn).split("; ", Qt::SkipEmptyParts));
+    }
+    return flags;
+}
 } // namespace
 
 class QueryCommandTest : public QObject {
@@ -78,13 +97,37 @@ private slots:
         QCOMPARE(written.convertToFormat(QImage::Format_RGB32), expected);
     }
 
-    void stripOfAnUnknownCharacterIsBlank()
+    // A character without a split has no strip: status 1 and nothing written,
+    // a file already there left as it was; more than one character is refused.
+    void stripWritesNothingWithoutACharacter_data()
     {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("status");
+        QTest::newRow("letter") << "A" << 1;
+        QTest::newRow("outside the plane") << "😀" << 1;
+        QTest::newRow("punctuation") << "，" << 1;
+        QTest::newRow("two characters") << "国中" << 2;
+        QTest::newRow("three letters") << "ABC" << 2;
+    }
+    void stripWritesNothingWithoutACharacter()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, status);
         QTemporaryDir dir;
-        const QString file = dir.filePath("strip.png");
-        const Run r = zuwubi({"--strip", "😀", "--output", file});
-        QCOMPARE(r.status, 1);
-        QCOMPARE(QImage(file).convertToFormat(QImage::Format_RGB32), BlankStrip());
+        const QString fresh = dir.filePath("strip.png");
+        Run r = zuwubi({"--strip", text, "--output", fresh});
+        QCOMPARE(r.status, status);
+        QVERIFY2(r.err.startsWith("zuwubi: "), qPrintable(r.err));
+        QVERIFY(!QFileInfo::exists(fresh));
+
+        const QString kept = dir.filePath("kept.png");
+        QFile old(kept);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("earlier") == 7);
+        old.close();
+        r = zuwubi({"--strip", text, "--output", kept});
+        QCOMPARE(r.status, status);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("earlier"));
     }
 
     void unwritableOutput()
@@ -183,6 +226,123 @@ private slots:
         QCOMPARE(r.out, QStringLiteral("天\n  词库：gd gdi\n"
                                        "中国\n  词库：不明（词库文件缺失或损坏）\n  规则：khlg\n"
                                        "天\uFFFD[2J\n  词库：不明（词库文件缺失或损坏）\n  规则：无（\uFFFD [ 2 J 无编码）\n"));
+    }
+
+    // --query --json: one object a line per character, holding what the text
+    // answer says (readings, codes, roots with keys, search address), the
+    // kinds of the codes, the strokes of each root and the split's notes as
+    // the decomposition report gives them.
+    void queryJsonMatchesTheText()
+    {
+        // A character whose split the report flags, beside ordinary ones.
+        const QMap<QString, QStringList> flags = reportFlags();
+        QString flagged;
+        for (auto it = flags.cbegin(); it != flags.cend() && flagged.isEmpty(); ++it)
+            if (!it.value().isEmpty())
+                flagged = it.key();
+        QVERIFY(!flagged.isEmpty());
+        const QString text = "中国镕" + flagged + "A";
+
+        const Run plain = zuwubi({"--query", text});
+        const Run json = zuwubi({"--query", text, "--json"});
+        QCOMPARE(json.status, plain.status);
+        QCOMPARE(json.status, 1); // A
+        const QStringList blocks = plain.out.split("\n\n");
+        const QStringList lines = json.out.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), blocks.size());
+        QCOMPARE(lines.size(), 5);
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QJsonParseError error;
+            const QJsonObject o = QJsonDocument::fromJson(lines[i].toUtf8(), &error).object();
+            QCOMPARE(error.error, QJsonParseError::NoError);
+            const QStringList block = blocks[i].split(u'\n');
+            QCOMPARE(o["character"].toString(), block[0]);
+            QStringList readings, codes, roots;
+            for (const QJsonValue r : o["readings"].toArray())
+                readings << r["toned"].toString();
+            for (const QJsonValue c : o["codes"].toArray())
+                codes << c["code"].toString();
+            for (const QJsonValue r : o["roots"].toArray())
+                roots << r["name"].toString() + u' ' + r["key"].toString();
+            QCOMPARE("  拼音：" + readings.join(u' '), block[1]);
+            QCOMPARE("  编码：" + (codes.isEmpty() ? "无" : codes.join(u' ')), block[2]);
+            QCOMPARE("  拆分：" + (roots.isEmpty() ? "无" : roots.join(", ")), block[3]);
+            QCOMPARE("  搜索：" + o["search"].toString(), block[4]);
+            QCOMPARE(o["found"].toBool(), !codes.isEmpty());
+            QStringList oFlags;
+            for (const QJsonValue f : o["flags"].toArray())
+                oFlags << f.toString();
+            QCOMPARE(oFlags, flags.value(block[0]));
+        }
+
+        // 中: khk k kh, its roots 口 (丨乙一, strokes 0-2) and 丨 (stroke 3).
+        const QJsonObject zhong = QJsonDocument::fromJson(lines[0].toUtf8()).object();
+        const QJsonArray codes = zhong["codes"].toArray();
+        QCOMPARE(codes.size(), 3);
+        QCOMPARE(codes[0]["kind"].toString(), "full");
+        QCOMPARE(codes[1]["kind"].toString(), "一级简码");
+        QCOMPARE(codes[2]["kind"].toString(), "二级简码");
+        QCOMPARE(zhong["shownCode"].toString(), "k");
+        const QJsonArray readings = zhong["readings"].toArray();
+        QCOMPARE(readings[0]["toneless"].toString(), "zhong");
+        QCOMPARE(readings[0]["tone"].toInt(), 1);
+        QCOMPARE(readings[1]["tone"].toInt(), 4);
+        const QJsonArray roots = zhong["roots"].toArray();
+        QCOMPARE(roots[0]["strokes"].toString(), "丨乙一");
+        QCOMPARE(roots[0]["strokeIndices"].toArray(), (QJsonArray{0, 1, 2}));
+        QCOMPARE(roots[1]["strokes"].toString(), "丨");
+        QCOMPARE(roots[1]["pair"].toString().left(1), "h");
+        // 镕, outside the stroke table: the indices of its roots' strokes (钅
+        // its first five, 口 its last three of 15), without their kinds.
+        const QJsonArray rong = QJsonDocument::fromJson(lines[2].toUtf8()).object()["roots"].toArray();
+        QCOMPARE(rong.size(), 4);
+        for (const QJsonValue r : rong)
+            QVERIFY(!r.toObject().contains("strokes"));
+        QCOMPARE(rong.first()["strokeIndices"].toArray(), (QJsonArray{0, 1, 2, 3, 4}));
+        QCOMPARE(rong.last()["strokeIndices"].toArray(), (QJsonArray{12, 13, 14}));
+        // 国: lgyi l lgy, the last a three-letter simple code.
+        const QJsonArray guo = QJsonDocument::fromJson(lines[1].toUtf8()).object()["codes"].toArray();
+        QCOMPARE(guo.last()["code"].toString(), "lgy");
+        QCOMPARE(guo.last()["kind"].toString(), "三级简码");
+    }
+
+    // --code --json: one object a line per phrase, as the text answer says.
+    void codeJsonMatchesTheText()
+    {
+        const QStringList phrases{"中国", "中国人民", "人", "中A"};
+        const Run plain = zuwubi(QStringList{"--code"} + phrases);
+        const Run json = zuwubi(QStringList{"--code"} + phrases + QStringList{"--json"});
+        QCOMPARE(json.status, plain.status);
+        QCOMPARE(json.status, 1); // 中A has no rule code
+        const QStringList lines = json.out.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), phrases.size());
+        const QStringList text = plain.out.split(u'\n', Qt::SkipEmptyParts);
+        qsizetype at = 0;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QJsonParseError error;
+            const QJsonObject o = QJsonDocument::fromJson(lines[i].toUtf8(), &error).object();
+            QCOMPARE(error.error, QJsonParseError::NoError);
+            QCOMPARE(o["phrase"].toString(), phrases[i]);
+            QCOMPARE(text[at++], phrases[i]);
+            QStringList dictionary;
+            for (const QJsonValue c : o["dictionary"].toArray())
+                dictionary << c.toString();
+            QCOMPARE(text[at++], "  词库：" + (dictionary.isEmpty() ? "无" : dictionary.join(u' ')));
+            if (phrases[i].size() < 2) {
+                QVERIFY(o["rule"].isNull());
+                continue;
+            }
+            QStringList uncoded;
+            for (const QJsonValue c : o["uncoded"].toArray())
+                uncoded << c.toString();
+            QCOMPARE(text[at++], "  规则：" + (o["rule"].isNull() ? "无（" + uncoded.join(u' ') + " 无编码）"
+                                                               : o["rule"].toString()));
+            QCOMPARE(o["found"].toBool(), !o["rule"].isNull());
+        }
+        QCOMPARE(at, text.size());
+        const QJsonObject zhongguo = QJsonDocument::fromJson(lines[0].toUtf8()).object();
+        QCOMPARE(zhongguo["rule"].toString(), "khlg");
+        QCOMPARE(zhongguo["characters"].toArray().at(1)["fullCode"].toString(), "lgyi");
     }
 
     // A dictionary address that is not http or https is not used, and the
