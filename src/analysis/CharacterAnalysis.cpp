@@ -70,15 +70,21 @@ CharacterAnalysis AnalyseCharacter(const ProgramData &data, const QString &c)
     a.readings = ReadingsCaption(data.readingTable, c);
 
     const int index = ListedIndex(data.lists.codeOrder(), c);
-    if (index < 0 || size_t(index) >= data.files.charRecords.size()) {
+    if (index >= 0 && size_t(index) < data.files.charRecords.size()) {
+        a.charIndex = index;
+        a.record = data.files.charRecords[size_t(index)];
+        a.rootString = RootString(data.rootTable, c);
+    } else if (const ExtensionTable::Entry *e = data.extension.table().find(c)) {
+        a.record = data.extension.table().record(*e);
+        a.rootString = e->rootString;
+    } else {
         a.shownCode = kNoCode;
         return a;
     }
-    a.charIndex = index;
-    a.shownCode = ShownCode(data.files.charRecords[size_t(index)]);
-    a.otherCodes = CodesShortestFirst(data.files.charRecords[size_t(index)]);
+    a.shownCode = ShownCode(*a.record);
+    a.otherCodes = CodesShortestFirst(*a.record);
     a.otherCodes.removeAll(a.shownCode);
-    a.marks = RootMarks(data.rootTable, c, a.shownCode);
+    a.marks = MarkRoots(a.rootString, a.shownCode);
     return a;
 }
 

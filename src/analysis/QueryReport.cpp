@@ -55,13 +55,15 @@ QueryAnswer AnswerQuery(const ProgramData &data, const QString &c, const QString
     if (a.known()) {
         // The roots of the full code: all pairs of the root string, each
         // pointing to the full code's letter in its place.
-        const CharRecord &record = data.files.charRecords[size_t(a.charIndex)];
+        const CharRecord &record = *a.record;
         codes = AllCodes(record);
         if (codes.isEmpty())
             codes << kNoCode;
-        const std::vector<RootMark> marks = RootMarks(data.rootTable, c, record.code1);
+        const std::vector<RootMark> marks = MarkRoots(a.rootString, record.code1);
         if (!marks.empty())
             roots.clear();
+        else if (a.lacksSplit())
+            roots = QStringList{kNoSplitNote};
         for (const RootMark &m : marks) {
             const QString name = RootName(rootLegend, m.cell);
             roots << (name.isEmpty() ? m.root : name) + u' ' + m.root.left(1).toUpper();

@@ -18,20 +18,35 @@
 namespace zu {
 namespace {
 
+void printProblem(const DataFileProblem &p)
+{
+    const QString state = p.kind == DataFileProblem::Missing ? QStringLiteral("missing") : QStringLiteral("damaged");
+    PrintText(stderr, PrintableText(QStringLiteral("zuwubi: data file %1 is %2: %3")
+                                        .arg(p.name, state, QDir::toNativeSeparators(p.path)))
+                          + u'\n');
+}
+
 // The program's data; each data file that is missing or damaged is named on
 // stderr, and the status says whether there was one.
 ProgramData loadProgramData(int &status)
 {
     ProgramData data = ProgramData::load(StringTables::compiledIn(),
                                          ProgramData::locateAppDir(QCoreApplication::applicationDirPath()));
-    for (const DataFileProblem &p : data.files.problems) {
-        const QString state = p.kind == DataFileProblem::Missing ? QStringLiteral("missing") : QStringLiteral("damaged");
-        PrintText(stderr, PrintableText(QStringLiteral("zuwubi: data file %1 is %2: %3")
-                                            .arg(p.name, state, QDir::toNativeSeparators(p.path)))
-                              + u'\n');
-    }
+    for (const DataFileProblem &p : data.files.problems)
+        printProblem(p);
     status = data.files.problems.empty() ? kExitAllFound : kExitMissingData;
     return data;
+}
+
+// The extension is read only when a character beyond the 6,764 was asked
+// for; a missing or damaged one is then named like the other files.
+int extensionStatus(const ProgramData &data)
+{
+    const std::optional<DataFileProblem> problem = data.extension.problem();
+    if (!problem)
+        return kExitAllFound;
+    printProblem(*problem);
+    return kExitMissingData;
 }
 
 // The dictionary address the window's link uses; a stored one that is not an
@@ -81,7 +96,7 @@ int runQuery(const QString &text)
         out += answer.text;
     }
     PrintText(stdout, out);
-    return worse(dataStatus, allFound ? kExitAllFound : kExitNotFound);
+    return worse(worse(dataStatus, extensionStatus(data)), allFound ? kExitAllFound : kExitNotFound);
 }
 
 int runStrip(const QString &text, const QString &outputPath)
@@ -99,6 +114,7 @@ int runStrip(const QString &text, const QString &outputPath)
         PrintText(stderr, PrintableText(QStringLiteral("zuwubi: cannot write %1: %2").arg(outputPath, error)) + u'\n');
         return kExitUsage;
     }
+    dataStatus = worse(dataStatus, extensionStatus(data));
     if (!analysis.known()) {
         PrintText(stderr, PrintableText(c) + QStringLiteral("：") + kNoCode + u'\n');
         return worse(dataStatus, kExitNotFound);

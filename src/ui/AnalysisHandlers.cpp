@@ -62,8 +62,7 @@ void MainWindow::Text1_Change()
     strip.fill(Qt::white);
     if (const std::optional<QImage> glyph = LoadGlyphPicture(programData, c)) {
         Picture11 = *glyph;
-        PaintCopies(strip, Picture11, int(analysis.marks.size()),
-                    programData.files.charRecords[size_t(charIndex)]);
+        PaintCopies(strip, Picture11, int(analysis.marks.size()), *analysis.record);
     }
     Picture4->update();
 }

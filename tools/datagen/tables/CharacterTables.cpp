@@ -79,7 +79,7 @@ CharacterSet buildCharacterTables(const Inputs &inputs)
     const UnihanFields unihan =
         loadUnihanFiles(inputs.unicodeDir, {{QStringLiteral("Readings"), readingFields()},
                                             {QStringLiteral("IRGSources"), {QStringLiteral("kTotalStrokes")}},
-                                            {QStringLiteral("OtherMappings"), {QStringLiteral("kGB0")}}});
+                                            {QStringLiteral("OtherMappings"), {QStringLiteral("kGB0"), QStringLiteral("kTGH")}}});
     const ReadingsByCharacter readings = readingsByCharacter(unihan);
     const FrequencyList frequency = loadFrequencyList(frequencyModule);
     const StrokeOrders strokeOrders = loadStrokeOrders(inputs.cncharOrderScript());
@@ -125,6 +125,11 @@ CharacterSet buildCharacterTables(const Inputs &inputs)
     set.pinyinOrder = pinyinOrder(known, facts);
     for (qsizetype i = 0; i < set.codeOrder.size(); ++i)
         fillCodes(set.records[size_t(i)], set.codeOrder[i], wubi);
+    const QHash<char32_t, QString> standard = unihan.values.value(QStringLiteral("kTGH"));
+    for (auto it = standard.cbegin(); it != standard.cend(); ++it) {
+        const char32_t cp = it.key();
+        set.standardList << QString::fromUcs4(&cp, 1);
+    }
 
     // Unranked characters stay in GB 2312 order, after the ranked ones.
     const QStringList byFrequency = frequencyOrder(gb2312, facts);
