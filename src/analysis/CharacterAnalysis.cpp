@@ -62,6 +62,23 @@ int ListedIndex(const QString &list, const QString &c)
     return index;
 }
 
+std::optional<CharRecord> CharacterRecord(const ProgramData &data, const QString &c, QString *rootString)
+{
+    const int index = ListedIndex(data.lists.codeOrder(), c);
+    if (index >= 0 && size_t(index) < data.files.charRecords.size()) {
+        if (rootString)
+            *rootString = RootString(data.rootTable, c);
+        return data.files.charRecords[size_t(index)];
+    }
+    const ExtensionTable &extension = data.extension.table();
+    if (const ExtensionTable::Entry *e = extension.find(c)) {
+        if (rootString)
+            *rootString = e->rootString;
+        return extension.record(*e);
+    }
+    return std::nullopt;
+}
+
 CharacterAnalysis AnalyseCharacter(const ProgramData &data, const QString &c)
 {
     CharacterAnalysis a;
@@ -69,15 +86,11 @@ CharacterAnalysis AnalyseCharacter(const ProgramData &data, const QString &c)
     a.linkCaption = SearchLinkCaption(c);
     a.readings = ReadingsCaption(data.readingTable, c);
 
-    const int index = ListedIndex(data.lists.codeOrder(), c);
-    if (index >= 0 && size_t(index) < data.files.charRecords.size()) {
-        a.charIndex = index;
-        a.record = data.files.charRecords[size_t(index)];
-        a.rootString = RootString(data.rootTable, c);
-    } else if (const ExtensionTable::Entry *e = data.extension.table().find(c)) {
-        a.record = data.extension.table().record(*e);
-        a.rootString = e->rootString;
-    } else {
+    a.charIndex = ListedIndex(data.lists.codeOrder(), c);
+    if (size_t(a.charIndex) >= data.files.charRecords.size())
+        a.charIndex = -1;
+    a.record = CharacterRecord(data, c, &a.rootString);
+    if (!a.record) {
         a.shownCode = kNoCode;
         return a;
     }

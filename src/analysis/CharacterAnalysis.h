@@ -33,13 +33,16 @@ struct CharacterAnalysis {
     // False when no code is known for c: the analysis stops after the code,
     // with no marks and a cleared component strip.
     bool known() const { return record.has_value(); }
-    // A coded character of the extension that has no split (no glyph data).
+    // A coded character of the extension that has no split: the glyph
+    // package does not draw it, or no split of its strokes gives its code.
     bool lacksSplit() const { return known() && rootString.isEmpty(); }
 };
 
 // The one quiet line shown in place of the roots of a character that has a
-// code but no split.
-inline const QString kNoSplitNote = QStringLiteral("无（此字没有可用的笔画数据）");
+// code but no split (no stroke data, or no split that gives its code).
+inline const QString kNoSplitNote = QStringLiteral("无（没有可用的拆分）");
+// The line shown when the window's fonts have no glyph for the character.
+inline const QString kNotInFontsNote = QStringLiteral("字体缺此字，显示为方框");
 
 // The first whole character of a text: one UTF-16 code unit, or two when they
 // form a surrogate pair (a character outside the Basic Multilingual Plane).
@@ -65,6 +68,11 @@ QString ShownCode(const CharRecord &record);
 // The index of c in a character list when c is one of the list's characters:
 // -1 when absent, and when the hit is on the list's closing CR LF.
 int ListedIndex(const QString &list, const QString &c);
+
+// The codes (and colouring seeds) of c: its record in wbdata.dll when it is one
+// of the 6,764, else its entry of the extension; nothing when c has no code.
+// rootString, when given, receives its root pairs (empty without a split).
+std::optional<CharRecord> CharacterRecord(const ProgramData &data, const QString &c, QString *rootString = nullptr);
 
 // Analyses one character (the query box's text after it was cut to one
 // character; not empty). A code-order index outside 0..6,763 counts as absent,

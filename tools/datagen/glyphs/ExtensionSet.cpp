@@ -45,18 +45,18 @@ bool onlyCodeLetters(const CharRecord &r)
     return true;
 }
 
-// Why a split does not give the dictionary's code, for the check's summary:
-// where the stroke classes came from, and whether any split gave the code.
+// Why a character has no split that gives the dictionary's code, for the
+// check's summary: where its stroke classes came from, and what went wrong.
 QString missCause(const Decomposition &d)
 {
+    const QString source = d.flag.contains(QStringLiteral("stroke classes from the glyph"))
+                               ? QStringLiteral("stroke classes guessed from the glyph's shapes")
+                               : QStringLiteral("stroke order from cnchar-order");
+    if (d.flag.contains(QStringLiteral("no split gives the dictionary's code")))
+        return source + QStringLiteral(": no split gives the dictionary's code");
     if (d.roots.isEmpty())
-        return QStringLiteral("no split: ") + d.flag;
-    const bool fromGlyph = d.flag.contains(QStringLiteral("stroke classes from the glyph"));
-    const QString source = fromGlyph ? QStringLiteral("stroke classes guessed from the glyph's shapes (not in cnchar-order)")
-                                     : QStringLiteral("stroke order from cnchar-order");
-    const bool exception = d.flag.contains(QStringLiteral("code exception"));
-    return source + (exception ? QStringLiteral(", no split gives the dictionary's code")
-                               : QStringLiteral(", identification code differs"));
+        return source + QStringLiteral(": ") + d.flag;
+    return source + QStringLiteral(": the split's identification code differs");
 }
 
 } // namespace
@@ -94,7 +94,7 @@ ExtensionCheck buildExtension(const Inputs &inputs, const CharacterSet &set)
     check.characters = int(chars.size());
     check.withGlyph = int(drawn.codeOrder.size());
 
-    const QHash<QString, Decomposition> splits = decomposeAll(inputs, drawn);
+    const QHash<QString, Decomposition> splits = decomposeAll(inputs, drawn, false);
     QMap<QString, int> causes;
     QFile report(inputs.reportsDir() + "/extension.tsv");
     if (!report.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
@@ -111,9 +111,13 @@ ExtensionCheck buildExtension(const Inputs &inputs, const CharacterSet &set)
         check.codeMatches += matches;
         if (!matches)
             ++causes[missCause(d)];
-        if (d.roots.isEmpty())
-            continue; // no split: the character keeps its codes, without a picture
-        ++check.split;
+        if (!d.roots.isEmpty())
+            ++check.split;
+        // Only a split that passes the code check is shown: a learner is not
+        // taught roots that do not give the character's code. The others keep
+        // their codes and readings, without a picture.
+        if (!matches)
+            continue;
         const std::optional<HanziGlyph> glyph = loadHanziGlyph(inputs.hanziWriterDir(), ch);
         GlyphPicture picture = renderGlyphPicture(*glyph, d);
         foldStrayPieces(picture, d);

@@ -1,7 +1,8 @@
 #pragma once
 // The characters beyond the 6,764: every character of GBK or of the 2013
 // general standard list that the Wubi 86 dictionary codes, with a split,
-// seeds and a glyph picture wherever the glyph package draws it.
+// seeds and a glyph picture wherever the glyph package draws it and the split
+// passes the code check.
 #include "DatagenInputs.h"
 
 #include <QString>
@@ -15,8 +16,8 @@ namespace zu::datagen {
 struct ExtensionCheck {
     int characters = 0; // characters written to the extension
     int withGlyph = 0;  // of those, drawn by the glyph package
-    int split = 0;      // of those, given a split
-    int codeMatches = 0; // splits whose code is the dictionary's full code
+    int split = 0;      // of those, given a split by the decomposer
+    int codeMatches = 0; // splits whose code is the dictionary's full code: these are written
     QStringList causes;
 };
 
