@@ -204,6 +204,30 @@ private slots:
         QVERIFY(r.out.contains("中\n  拼音：zhōnɡ zhònɡ\n"));
     }
 
+    // A damaged extension is named only when a character beyond the 6,764 is
+    // asked for (it is not read before), and nothing of it is used.
+    void damagedExtensionNamedWhenRead()
+    {
+        QTemporaryDir dir;
+        const QString program = dir.filePath("zuwubi");
+        QVERIFY(QFile::copy(ZU_BUILD_DIR "/zuwubi", program));
+        for (const QString &name : {"wbtxts.dll", "ppdata.dll", "wbdata.dll", "zgdata.dll", "pppict.dll", "wbextpict.dat"})
+            QVERIFY(QFile::copy(ZU_BUILD_DIR "/" + name, dir.filePath(name)));
+        QFile in(ZU_BUILD_DIR "/wbext.dat"), out(dir.filePath("wbext.dat"));
+        QVERIFY(in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly));
+        out.write(in.read(in.size() - 1)); // one byte short of its counts
+        out.close();
+
+        const Run common = zu::test::RunZuwubi({"--query", "中"}, program);
+        QCOMPARE(common.status, 0);
+        QVERIFY(common.err.isEmpty());
+        const Run beyond = zu::test::RunZuwubi({"--query", "中國"}, program);
+        QCOMPARE(beyond.status, 3);
+        QVERIFY2(beyond.err.startsWith("zuwubi: data file wbext.dat is damaged: "), qPrintable(beyond.err));
+        QCOMPARE(beyond.err.count(u'\n'), 1);
+        QVERIFY(beyond.out.contains("國\n  拼音：ɡuó\n  编码：无\n  拆分：无\n"));
+    }
+
     // A dictionary address that is not http or https is not used, and the
     // command line says so.
     void lookupBaseOnlyWeb()
