@@ -35,7 +35,7 @@ struct CharacterAnalysis {
     bool known() const { return record.has_value(); }
     // A coded character of the extension that has no split: the glyph
     // package does not draw it, or no split of its strokes gives its code.
-    bool lacksSplit() const { return known() && rootString.isEmpty(); }
+    bool lacksSplit() const { return known() && charIndex < 0 && rootString.isEmpty(); }
 };
 
 // The one quiet line shown in place of the roots of a character that has a
