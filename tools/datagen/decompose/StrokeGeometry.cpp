@@ -283,10 +283,14 @@ QChar strokeClassOfMedian(const QList<QPointF> &median)
         else
             legs << piece;
     }
-    // A short last leg is a hook.
+    // A short last leg is a hook; a vertical's left hook (亅) may be longer.
     std::optional<QLineF> hook;
-    if (legs.size() >= 2 && legs.last().length() < 0.25 * total)
+    if (legs.size() >= 2 && legs.last().length() < 0.25 * total) {
         hook = legs.takeLast();
+    } else if (legs.size() == 2 && legs.last().length() < 0.35 * total && legs.first().dy() < 0
+               && std::abs(legs.first().dx()) < 0.4 * std::abs(legs.first().dy()) && legs.last().dx() < 0) {
+        return 'h';
+    }
     if (legs.size() >= 2)
         return 'n'; // a stroke that turns: 乙
     const double dx = legs.first().dx(), dy = legs.first().dy(); // y up
@@ -303,6 +307,8 @@ QChar strokeClassOfMedian(const QList<QPointF> &median)
     if (dx > 0 && dy > 0)
         return 'g'; // a rising stroke: 提
     if (dy < 0 && std::abs(dx) < 0.4 * std::abs(dy)) {
+        if (total < 190 && dx < -0.18 * std::abs(dy))
+            return 'y'; // a short, slightly leftward stroke: the left dot of 小 忄 灬
         const QPointF end = endDirection(m, total);
         return end.x() < 0 && std::abs(end.x()) > 0.5 * std::abs(end.y()) ? 't' : 'h';
     }

@@ -48,8 +48,8 @@ double shapeDistance(const QList<QList<QPointF>> &a, const QList<QList<QPointF>>
 // hook, 亅), otherwise by its direction, its length and where it ends up
 // heading. For the characters whose stroke kinds are not in cnchar-order
 // (most of those beyond GB 2312). Over the GB 2312 characters, where
-// cnchar-order gives the answer, it names 95 % of the strokes rightly and
-// every stroke of 63 % of the characters.
+// cnchar-order gives the answer, it names 96 % of the strokes rightly and
+// every stroke of 69 % of the characters.
 QChar strokeClassOfMedian(const QList<QPointF> &median);
 
 } // namespace zu::datagen
