@@ -62,6 +62,23 @@ int ListedIndex(const QString &list, const QString &c)
     return index;
 }
 
+std::optional<CharRecord> CharacterRecord(const ProgramData &data, const QString &c, QString *rootString)
+{
+    const int index = ListedIndex(data.lists.codeOrder(), c);
+    if (index >= 0 && size_t(index) < data.files.charRecords.size()) {
+        if (rootString)
+            *rootString = RootString(data.rootTable, c);
+        return data.files.charRecords[size_t(index)];
+    }
+    const ExtensionTable &extension = data.extension.table();
+    if (const ExtensionTable::Entry *e = extension.find(c)) {
+        if (rootString)
+            *rootString = e->rootString;
+        return extension.record(*e);
+    }
+    return std::nullopt;
+}
+
 CharacterAnalysis AnalyseCharacter(const ProgramData &data, const QString &c)
 {
     CharacterAnalysis a;
@@ -69,16 +86,18 @@ CharacterAnalysis AnalyseCharacter(const ProgramData &data, const QString &c)
     a.linkCaption = SearchLinkCaption(c);
     a.readings = ReadingsCaption(data.readingTable, c);
 
-    const int index = ListedIndex(data.lists.codeOrder(), c);
-    if (index < 0 || size_t(index) >= data.files.charRecords.size()) {
+    a.charIndex = ListedIndex(data.lists.codeOrder(), c);
+    if (size_t(a.charIndex) >= data.files.charRecords.size())
+        a.charIndex = -1;
+    a.record = CharacterRecord(data, c, &a.rootString);
+    if (!a.record) {
         a.shownCode = kNoCode;
         return a;
     }
-    a.charIndex = index;
-    a.shownCode = ShownCode(data.files.charRecords[size_t(index)]);
-    a.otherCodes = CodesShortestFirst(data.files.charRecords[size_t(index)]);
+    a.shownCode = ShownCode(*a.record);
+    a.otherCodes = CodesShortestFirst(*a.record);
     a.otherCodes.removeAll(a.shownCode);
-    a.marks = RootMarks(data.rootTable, c, a.shownCode);
+    a.marks = MarkRoots(a.rootString, a.shownCode);
     return a;
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace zu {
@@ -21,14 +22,27 @@ struct CharacterAnalysis {
     QString linkCaption; // "搜索“c”字"
     QString readings;    // up to five readings, one space apart; empty when c has none
     int charIndex = -1;  // code-order index, or -1 when c is not one of the 6,764
-    QString shownCode;   // the shortest Wubi code, or "无" when charIndex is -1
+    // The character's codes (and colouring seeds): from wbdata.dll for the
+    // 6,764, from the extension for the others the dictionary codes.
+    std::optional<CharRecord> record;
+    QString shownCode;   // the shortest Wubi code, or "无" without a record
     QStringList otherCodes; // the character's other codes, shortest first
-    std::vector<RootMark> marks; // only for a known character
+    QString rootString;  // the root pairs of its split; empty without one
+    std::vector<RootMark> marks; // only for a character with a split
 
-    // False when c is not one of the 6,764 characters: the analysis stops after
-    // the code, with no marks and a cleared component strip.
-    bool known() const { return charIndex >= 0; }
+    // False when no code is known for c: the analysis stops after the code,
+    // with no marks and a cleared component strip.
+    bool known() const { return record.has_value(); }
+    // A coded character of the extension that has no split: the glyph
+    // package does not draw it, or no split of its strokes gives its code.
+    bool lacksSplit() const { return known() && charIndex < 0 && rootString.isEmpty(); }
 };
+
+// The one quiet line shown in place of the roots of a character that has a
+// code but no split (no stroke data, or no split that gives its code).
+inline const QString kNoSplitNote = QStringLiteral("无（没有可用的拆分）");
+// The line shown when the window's fonts have no glyph for the character.
+inline const QString kNotInFontsNote = QStringLiteral("字体缺此字，显示为方框");
 
 // The first whole character of a text: one UTF-16 code unit, or two when they
 // form a surrogate pair (a character outside the Basic Multilingual Plane).
@@ -55,9 +69,15 @@ QString ShownCode(const CharRecord &record);
 // -1 when absent, and when the hit is on the list's closing CR LF.
 int ListedIndex(const QString &list, const QString &c);
 
+// The codes (and colouring seeds) of c: its record in wbdata.dll when it is one
+// of the 6,764, else its entry of the extension; nothing when c has no code.
+// rootString, when given, receives its root pairs (empty without a split).
+std::optional<CharRecord> CharacterRecord(const ProgramData &data, const QString &c, QString *rootString = nullptr);
+
 // Analyses one character (the query box's text after it was cut to one
 // character; not empty). A code-order index outside 0..6,763 counts as absent,
-// so charRecords is never read outside its range.
+// so charRecords is never read outside its range; a character that is not one
+// of the 6,764 is looked up in the extension.
 CharacterAnalysis AnalyseCharacter(const ProgramData &data, const QString &c);
 
 } // namespace zu

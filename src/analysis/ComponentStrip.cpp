@@ -19,9 +19,11 @@ QImage BlankStrip()
 std::optional<QImage> LoadGlyphPicture(const ProgramData &data, const QString &c)
 {
     const int index = ListedIndex(data.lists.pinyinOrder(), c);
-    if (index < 0)
-        return std::nullopt;
-    return LoadGlyphPicture(data.appDir + DataFileNames::glyphs, data.files.glyphOffsets, index);
+    if (index >= 0)
+        return LoadGlyphPicture(data.appDir + DataFileNames::glyphs, data.files.glyphOffsets, index);
+    if (const ExtensionTable::Entry *e = data.extension.table().find(c))
+        return data.extension.picture(*e);
+    return std::nullopt;
 }
 
 void PaintCopies(QImage &strip, const QImage &glyph, int copies, const CharRecord &record)
@@ -46,8 +48,7 @@ bool PaintComponentStrip(QImage &strip, const ProgramData &data, const Character
     const std::optional<QImage> glyph = LoadGlyphPicture(data, analysis.character);
     if (!glyph)
         return false;
-    PaintCopies(strip, *glyph, int(analysis.marks.size()),
-                data.files.charRecords[size_t(analysis.charIndex)]);
+    PaintCopies(strip, *glyph, int(analysis.marks.size()), *analysis.record);
     return true;
 }
 

@@ -16,9 +16,10 @@ constexpr QSize kStripSize(432, 107); // 6,480 × 1,605 twips
 // A cleared strip: white, Format_RGB32.
 QImage BlankStrip();
 
-// The glyph picture of c from the picture store beside the data files, or
-// nothing when c is not one of the 6,764 characters or its record is missing,
-// damaged or out of the file's bounds. Reads the one record and nothing else.
+// The glyph picture of c from the picture store beside the data files (the
+// extension's for a character beyond the 6,764), or nothing when c has none or
+// its record is missing, damaged or out of the file's bounds. Reads the one
+// record and nothing else.
 std::optional<QImage> LoadGlyphPicture(const ProgramData &data, const QString &c);
 
 // Paints `copies` copies of the glyph at (108·j, 0), each at its own size,

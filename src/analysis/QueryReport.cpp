@@ -47,7 +47,10 @@ std::vector<NamedRoot> NamedRoots(const ProgramData &data, const QString &c, con
                                   const QString &rootLegend)
 {
     std::vector<NamedRoot> roots;
-    for (const RootMark &m : RootMarks(data.rootTable, c, fullCode)) {
+    // The split from the original root table or, beyond it, the extension.
+    QString rootString;
+    CharacterRecord(data, c, &rootString);
+    for (const RootMark &m : MarkRoots(rootString, fullCode)) {
         const QString name = RootName(rootLegend, m.cell);
         roots.push_back({name.isEmpty() ? m.root : name, m.root.left(1).toUpper(), m.root});
     }
@@ -66,13 +69,15 @@ QueryAnswer AnswerQuery(const ProgramData &data, const QString &c, const QString
     if (a.known()) {
         // The roots of the full code: all pairs of the root string, each
         // pointing to the full code's letter in its place.
-        const CharRecord &record = data.files.charRecords[size_t(a.charIndex)];
+        const CharRecord &record = *a.record;
         codes = AllCodes(record);
         if (codes.isEmpty())
             codes << kNoCode;
         const std::vector<NamedRoot> named = NamedRoots(data, c, record.code1, rootLegend);
         if (!named.empty())
             roots.clear();
+        else if (a.lacksSplit())
+            roots = QStringList{kNoSplitNote};
         for (const NamedRoot &r : named)
             roots << r.name + u' ' + r.key;
     }

@@ -41,7 +41,7 @@ std::vector<NamedRoot> NamedRoots(const ProgramData &data, const QString &c, con
 
 struct QueryAnswer {
     QString text;       // lines for the terminal, each ending in '\n'
-    bool found = false; // the character is one of the 6,764
+    bool found = false; // the character has a code (one of the 6,764, or of the extension)
 };
 
 // The answer for one character, with the search address the window's link
@@ -53,7 +53,8 @@ struct QueryAnswer {
 //     拆分：口 K, 丨 H
 //     搜索：https://…/s?wd=%D6%D0
 // A root without a name in the legend shows its pair of the root string
-// ("k0 K"). An unknown character gets "编码：无" and "拆分：无", like the window.
+// ("k0 K"). An unknown character gets "编码：无" and "拆分：无", like the window;
+// a coded character without a split gets kNoSplitNote after "拆分：".
 QueryAnswer AnswerQuery(const ProgramData &data, const QString &c, const QString &searchAddress,
                         const QString &rootLegend);
 

@@ -19,20 +19,35 @@
 namespace zu {
 namespace {
 
+void printProblem(const DataFileProblem &p)
+{
+    const QString state = p.kind == DataFileProblem::Missing ? QStringLiteral("missing") : QStringLiteral("damaged");
+    PrintText(stderr, PrintableText(QStringLiteral("zuwubi: data file %1 is %2: %3")
+                                        .arg(p.name, state, QDir::toNativeSeparators(p.path)))
+                          + u'\n');
+}
+
 // The program's data; each data file that is missing or damaged is named on
 // stderr, and the status says whether there was one.
 ProgramData loadProgramData(int &status)
 {
     ProgramData data = ProgramData::load(StringTables::compiledIn(),
                                          ProgramData::locateAppDir(QCoreApplication::applicationDirPath()));
-    for (const DataFileProblem &p : data.files.problems) {
-        const QString state = p.kind == DataFileProblem::Missing ? QStringLiteral("missing") : QStringLiteral("damaged");
-        PrintText(stderr, PrintableText(QStringLiteral("zuwubi: data file %1 is %2: %3")
-                                            .arg(p.name, state, QDir::toNativeSeparators(p.path)))
-                              + u'\n');
-    }
+    for (const DataFileProblem &p : data.files.problems)
+        printProblem(p);
     status = data.files.problems.empty() ? kExitAllFound : kExitMissingData;
     return data;
+}
+
+// The extension is read only when a character beyond the 6,764 was asked
+// for; a missing or damaged one is then named like the other files.
+int extensionStatus(const ProgramData &data)
+{
+    const std::optional<DataFileProblem> problem = data.extension.problem();
+    if (!problem)
+        return kExitAllFound;
+    printProblem(*problem);
+    return kExitMissingData;
 }
 
 // The dictionary address the window's link uses; a stored one that is not an
@@ -102,7 +117,7 @@ int runQuery(const QString &text, AnswerFormat format)
         out += answer.text;
     }
     PrintText(stdout, out);
-    return worse(dataStatus, allFound ? kExitAllFound : kExitNotFound);
+    return worse(worse(dataStatus, extensionStatus(data)), allFound ? kExitAllFound : kExitNotFound);
 }
 
 int runStrip(const QString &c, const QString &outputPath)
@@ -110,9 +125,10 @@ int runStrip(const QString &c, const QString &outputPath)
     int dataStatus = kExitAllFound;
     const ProgramData data = loadProgramData(dataStatus);
     const CharacterAnalysis analysis = AnalyseCharacter(data, c);
+    dataStatus = worse(dataStatus, extensionStatus(data));
     // A character without a split has no strip: nothing is written, and a file
     // already there is left as it was.
-    if (!analysis.known()) {
+    if (!analysis.known() || analysis.lacksSplit()) {
         PrintText(stderr, PrintableText(QStringLiteral("zuwubi: %1：%2, no strip written to %3\n")
                                             .arg(c, kNoCode, outputPath)));
         return worse(dataStatus, kExitNotFound);

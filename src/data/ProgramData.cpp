@@ -25,6 +25,7 @@ ProgramData ProgramData::load(const StringTables &strings, const QString &appDir
     d.lists = CharLists(strings.pinyinOrderList(), strings.codeOrderList());
     d.files = readStartupFiles(d.appDir);
     d.rootTable = assembleRootTable(d.files.rootBytes, d.files.textPieces);
+    d.extension = ExtensionData(d.appDir);
     return d;
 }
 

@@ -3,6 +3,7 @@
 // window and the command-line queries both answer from it.
 #include "data/CharLists.h"
 #include "data/DataFiles.h"
+#include "data/ExtensionFiles.h"
 #include "data/StringTables.h"
 
 #include <QString>
@@ -15,6 +16,7 @@ struct ProgramData {
     CharLists lists;      // strings 122 and 123
     DataTables files;     // the four start-up data files
     QString rootTable;    // assembled from files.rootBytes and files.textPieces
+    ExtensionData extension; // the characters beyond the 6,764, read when first asked for
 
     // The folder of the data files: the executable's own folder, or for an
     // installed copy (bin/zuwubi) its share/zuwubi folder when that holds them.

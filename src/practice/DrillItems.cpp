@@ -167,7 +167,7 @@ QList<CharLevel> CharacterLevels(const ProgramData &data, const QStringList &fre
     return levels;
 }
 
-OwnList ParseOwnList(const QString &text, const CharLists &lists)
+OwnList ParseOwnList(const QString &text, const CharLists &lists, const ExtensionTable &extension)
 {
     OwnList out;
     QSet<QString> seen;
@@ -177,7 +177,7 @@ OwnList ParseOwnList(const QString &text, const CharLists &lists)
             c += text[++i];
         if (c.size() == 1 && c.front().isSpace())
             continue;
-        if (!isCharIndex(lists.CodeOrderIndex(c))) {
+        if (!isCharIndex(lists.CodeOrderIndex(c)) && !extension.find(c)) {
             ++out.leftOut;
             continue;
         }

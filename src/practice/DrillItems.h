@@ -2,6 +2,7 @@
 // What the drills ask: the roots of the keyboard (by zone) with the keys'
 // mnemonic verses, and the character levels.
 #include "data/CharLists.h"
+#include "data/ExtensionFiles.h"
 #include "data/ProgramData.h"
 
 #include <QImage>
@@ -60,12 +61,13 @@ QStringList FrequencyOrder(const QString &strokeTable, const CharLists &lists);
 // codes on the keyboard's zones), and the frequency order in steps of 100.
 QList<CharLevel> CharacterLevels(const ProgramData &data, const QStringList &frequencyOrder);
 
-// The learner's own list: the known characters of text, each once, in the
-// order given; leftOut counts the other characters (not spaces, not line ends).
+// The learner's own list: the characters of text that have a code (the 6,764
+// and those of the extension), each once, in the order given; leftOut counts
+// the other characters (not spaces, not line ends).
 struct OwnList {
     QStringList chars;
     int leftOut = 0;
 };
-OwnList ParseOwnList(const QString &text, const CharLists &lists);
+OwnList ParseOwnList(const QString &text, const CharLists &lists, const ExtensionTable &extension = {});
 
 } // namespace zu::practice

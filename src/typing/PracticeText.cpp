@@ -38,6 +38,13 @@ KnownCharacters::KnownCharacters(const QString &characters)
         m_bits.setBit(c.unicode());
 }
 
+KnownCharacters::KnownCharacters(const PhraseTable &table)
+{
+    for (int i = 0; i < table.size(); ++i)
+        if (const QString t = table.text(i); t.size() == 1)
+            m_bits.setBit(t.front().unicode());
+}
+
 PracticeText FilterPracticeText(const QString &raw, const KnownCharacters &known)
 {
     PracticeText out;

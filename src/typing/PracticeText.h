@@ -9,10 +9,13 @@
 
 namespace zu {
 
-// The 6,764 characters as a set, from the phrase table's list of them.
+// A set of characters that can be typed along: the characters of a text, or
+// every character that the phrase table codes on its own (the 6,764 and the
+// thousands of GBK beyond them).
 class KnownCharacters {
 public:
     explicit KnownCharacters(const QString &characters);
+    explicit KnownCharacters(const PhraseTable &table);
     bool contains(QChar c) const { return m_bits.testBit(c.unicode()); }
 
 private:

@@ -7,6 +7,7 @@
 #include "analysis/ComponentStrip.h"
 #include "analysis/RootMarks.h"
 #include "glyph/ComponentColouring.h"
+#include "ui/Palette.h"
 #include "ui/Twips.h"
 
 #include <QLineEdit>
@@ -40,6 +41,14 @@ void MainWindow::Text1_Change()
     otherCodes->setText(analysis.otherCodes.join(u' '));
     otherCodes->move(Label8->geometry().right() + 8,
                      Label8->y() + Label8->fontMetrics().ascent() - otherCodes->fontMetrics().ascent());
+    // One quiet line where the roots would be: the character has a code but
+    // no split, or the fonts cannot draw it (the box shows an empty square).
+    QStringList notes;
+    if (analysis.lacksSplit())
+        notes << kNoSplitNote;
+    if (!FontsDraw(Text1->font(), c))
+        notes << kNotInFontsNote;
+    analysisNote->setText(notes.join(QStringLiteral("；")));
     if (!analysis.known()) {
         Picture4->clear();
         return;
@@ -62,8 +71,7 @@ void MainWindow::Text1_Change()
     strip.fill(Qt::white);
     if (const std::optional<QImage> glyph = LoadGlyphPicture(programData, c)) {
         Picture11 = *glyph;
-        PaintCopies(strip, Picture11, int(analysis.marks.size()),
-                    programData.files.charRecords[size_t(charIndex)]);
+        PaintCopies(strip, Picture11, int(analysis.marks.size()), *analysis.record);
     }
     Picture4->update();
 }

@@ -235,6 +235,11 @@ void MainWindow::BuildAnalysisArea()
         Image7[k] = new ImageBox(this, false);
         Image7[k]->setGeometry(twipsRect(1320 + 240 * k, 3480, 255, 255));
     }
+    // On the baseline of its caption 拆分, in the roots' place.
+    analysisNote = label(this, 1320, 3510, QString(), SongFont(9));
+    analysisNote->move(analysisNote->x(),
+                       Label6[1]->y() + Label6[1]->fontMetrics().ascent() - analysisNote->fontMetrics().ascent());
+    setColours(analysisNote, QColor(120, 126, 134));
     Label7 = label(this, 1320, 3810, QString(), SongFont(14.25));
     Label3 = label(this, 1320, 4245, QString(), SongFont(9));
     setColours(Label3, QColor(0, 0, 255));

@@ -192,7 +192,7 @@ CharDrillPage::CharDrillPage(QWidget *parent) : DrillPage(parent)
     m_own = new QLineEdit(this);
     m_own->setFont(SongFont(9));
     m_own->setPlaceholderText(QStringLiteral("粘贴自选字，回车开始"));
-    m_own->setToolTip(QStringLiteral("自选字表：粘贴或输入要练的字，按回车；不在 6,764 字之内的字略去"));
+    m_own->setToolTip(QStringLiteral("自选字表：粘贴或输入要练的字，按回车；没有五笔编码的字略去"));
     m_char = textLabel(this, 30, QColor(20, 20, 20), true);
     m_char->setFixedSize(64, 64);
     m_char->setAlignment(Qt::AlignCenter);
@@ -261,13 +261,13 @@ void CharDrillPage::takeOwnList()
 {
     if (!context().data)
         return;
-    m_ownChars = ParseOwnList(m_own->text(), context().data->lists);
+    m_ownChars = ParseOwnList(m_own->text(), context().data->lists, context().data->extension.table());
     const QString title = QStringLiteral("自选字（%1 个）").arg(m_ownChars.chars.size());
     if (m_levels->count() > m_levelList.size())
         m_levels->setItemText(int(m_levelList.size()), title);
     else
         m_levels->addItem(title);
-    context().say(m_ownChars.leftOut ? QStringLiteral("自选字表：%1 个字不在 6,764 字之内，已略去。").arg(m_ownChars.leftOut)
+    context().say(m_ownChars.leftOut ? QStringLiteral("自选字表：%1 个字没有五笔编码，已略去。").arg(m_ownChars.leftOut)
                                      : QString());
     if (m_levels->currentIndex() == m_levelList.size())
         start();
@@ -315,10 +315,10 @@ bool CharDrillPage::handleKey(QKeyEvent *event)
 void CharDrillPage::submit(bool skipped)
 {
     const ProgramData &data = *context().data;
-    const int index = data.lists.CodeOrderIndex(m_item);
-    if (!isCharIndex(index) || size_t(index) >= data.files.charRecords.size())
+    const std::optional<CharRecord> found = CharacterRecord(data, m_item);
+    if (!found)
         return;
-    const CharRecord &record = data.files.charRecords[size_t(index)];
+    const CharRecord &record = *found;
     const QStringList codes = CodesShortestFirst(record);
     const CodeVerdict verdict = CheckCode(m_item, skipped ? QString() : m_entry.typed(), codes);
     m_run->answer(verdict.right, answerTime(m_clock), m_entry.keys(), m_entry.backspaces());

@@ -160,21 +160,21 @@ void TypeAlongPage::store()
 
 bool TypeAlongPage::setPracticeText(const QString &raw, const QString &source)
 {
-    const PracticeText t = FilterPracticeText(raw, KnownCharacters(phrases().commonCharacters()));
+    const PracticeText t = FilterPracticeText(raw, KnownCharacters(phrases()));
     if (t.text.isEmpty()) {
-        say(QStringLiteral("%1里没有可练的汉字（只练 GB 2312 的 6,764 字）。").arg(source));
+        say(QStringLiteral("%1里没有可练的汉字（只练有五笔编码的字）。").arg(source));
         return false;
     }
     startSitting(t.text);
     say(t.skipped == 0 ? QStringLiteral("%1：%2 字。").arg(source).arg(t.text.size())
-                                         : QStringLiteral("%1：%2 字；跳过 %3 个不在 6,764 字内的字符。")
+                                         : QStringLiteral("%1：%2 字；跳过 %3 个没有五笔编码的字符。")
                                                .arg(source).arg(t.text.size()).arg(t.skipped));
     return true;
 }
 
 bool TypeAlongPage::openFile(const QString &path)
 {
-    const PracticeText t = LoadPracticeFile(path, KnownCharacters(phrases().commonCharacters()));
+    const PracticeText t = LoadPracticeFile(path, KnownCharacters(phrases()));
     const QString name = QFileInfo(path).fileName();
     if (!t.error.isEmpty() || t.text.isEmpty()) {
         say(name + QStringLiteral("：")
@@ -182,7 +182,7 @@ bool TypeAlongPage::openFile(const QString &path)
         return false;
     }
     startSitting(t.text);
-    say(QStringLiteral("%1（%2）：%3 字；跳过 %4 个不在 6,764 字内的字符。")
+    say(QStringLiteral("%1（%2）：%3 字；跳过 %4 个没有五笔编码的字符。")
                               .arg(name, t.encoding).arg(t.text.size()).arg(t.skipped));
     return true;
 }

@@ -126,6 +126,40 @@ private slots:
         QCOMPARE(window->Label3->text(), "搜索“😀”字");
     }
 
+    // Beyond the 6,764: 國 with its split from the extension, 犇 with a code but
+    // no glyph data, U+20000 that no configured font draws (and has no code).
+    void beyondTheCommonCharacters_data()
+    {
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<bool>("split");
+        QTest::newRow("國") << "國" << "lakg" << "" << true;
+        QTest::newRow("犇") << "犇" << "rhth" << kNoSplitNote << false;
+        QTest::newRow("U+20000") << QString::fromUcs4(U"\U00020000") << kNoCode << kNotInFontsNote << false;
+    }
+    void beyondTheCommonCharacters()
+    {
+        QFETCH(QString, character);
+        QFETCH(QString, code);
+        QFETCH(QString, note);
+        QFETCH(bool, split);
+        type("中");
+        window->Text1->insert(character);
+        QCOMPARE(window->Text1->text(), character);
+        QCOMPARE(window->Label8->text(), code);
+        QCOMPARE(window->analysisNote->text(), note);
+        QCOMPARE(window->Image7[0]->isVisible(), split);
+        QCOMPARE(window->Line6[0]->isVisible(), split);
+        const QImage &strip = window->Picture4->image();
+        if (split)
+            QVERIFY(countPixels(strip, kHighlightColour, 0) > 0);
+        else
+            QCOMPARE(countPixels(strip, qRgb(255, 255, 255), 0), 108 * 107);
+        type("中");
+        QVERIFY(window->analysisNote->text().isEmpty()); // the note goes with its character
+    }
+
     void emptyingTheBoxChangesNothingElse()
     {
         type("中");

@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -63,6 +64,51 @@ private slots:
         const Run r = zuwubi({"--query", "中，"});
         QCOMPARE(r.status, 1);
         QVERIFY(r.out.contains("，\n  拼音：\n  编码：无\n  拆分：无\n"));
+    }
+
+    // Characters beyond the 6,764: the 2013 list's 啰 and 堃, the traditional 國
+    // and 瞭, and 犇, which the glyph package does not draw. Each gets its
+    // readings and its dictionary code; a split is shown only when its keys are
+    // the code's own (its first letters, in order), else the one no-split line.
+    void beyondTheCommonCharacters_data()
+    {
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("reading");
+        QTest::addColumn<int>("split"); // 1 a split, 0 the no-split line, -1 either
+        QTest::newRow("啰") << "啰" << "klqy" << "luō" << 1;
+        QTest::newRow("犇") << "犇" << "rhth" << "bēn" << 0;
+        QTest::newRow("瞭") << "瞭" << "hdui" << "liào" << -1;
+        QTest::newRow("堃") << "堃" << "yyff" << "kūn" << -1;
+        QTest::newRow("國") << "國" << "lakg" << "ɡuó" << -1;
+    }
+    void beyondTheCommonCharacters()
+    {
+        QFETCH(QString, character);
+        QFETCH(QString, code);
+        QFETCH(QString, reading);
+        QFETCH(int, split);
+        const Run r = zuwubi({"--query", character});
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+        QVERIFY(r.out.startsWith(character + "\n"));
+        QVERIFY2(r.out.contains("  编码：" + code + u'\n'), qPrintable(r.out));
+        const QRegularExpression readings(QStringLiteral("  拼音：(.+)\n"));
+        const QString shown = readings.match(r.out).captured(1);
+        QVERIFY2(shown.split(u' ').contains(reading), qPrintable(r.out));
+
+        const QString line = QRegularExpression(QStringLiteral("  拆分：(.*)\n")).match(r.out).captured(1);
+        const bool hasSplit = line != kNoSplitNote;
+        if (split >= 0)
+            QCOMPARE(hasSplit, split == 1);
+        if (hasSplit) {
+            QString keys;
+            for (const QString &root : line.split(QStringLiteral(", "))) {
+                QVERIFY2(QRegularExpression(QStringLiteral("^\\S+ [A-Y]$")).match(root).hasMatch(), qPrintable(line));
+                keys += root.back().toLower();
+            }
+            QVERIFY2(keys.size() >= 2 && code.startsWith(keys), qPrintable(line));
+        }
     }
 
     void wrongArguments_data()
@@ -343,6 +389,30 @@ private slots:
         const QJsonObject zhongguo = QJsonDocument::fromJson(lines[0].toUtf8()).object();
         QCOMPARE(zhongguo["rule"].toString(), "khlg");
         QCOMPARE(zhongguo["characters"].toArray().at(1)["fullCode"].toString(), "lgyi");
+    }
+
+    // A damaged extension is named only when a character beyond the 6,764 is
+    // asked for (it is not read before), and nothing of it is used.
+    void damagedExtensionNamedWhenRead()
+    {
+        QTemporaryDir dir;
+        const QString program = dir.filePath("zuwubi");
+        QVERIFY(QFile::copy(ZU_BUILD_DIR "/zuwubi", program));
+        for (const QString &name : {"wbtxts.dll", "ppdata.dll", "wbdata.dll", "zgdata.dll", "pppict.dll", "wbextpict.dat"})
+            QVERIFY(QFile::copy(ZU_BUILD_DIR "/" + name, dir.filePath(name)));
+        QFile in(ZU_BUILD_DIR "/wbext.dat"), out(dir.filePath("wbext.dat"));
+        QVERIFY(in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly));
+        out.write(in.read(in.size() - 1)); // one byte short of its counts
+        out.close();
+
+        const Run common = zu::test::RunZuwubi({"--query", "中"}, program);
+        QCOMPARE(common.status, 0);
+        QVERIFY(common.err.isEmpty());
+        const Run beyond = zu::test::RunZuwubi({"--query", "中國"}, program);
+        QCOMPARE(beyond.status, 3);
+        QVERIFY2(beyond.err.startsWith("zuwubi: data file wbext.dat is damaged: "), qPrintable(beyond.err));
+        QCOMPARE(beyond.err.count(u'\n'), 1);
+        QVERIFY(beyond.out.contains("國\n  拼音：ɡuó\n  编码：无\n  拆分：无\n"));
     }
 
     // A dictionary address that is not http or https is not used, and the

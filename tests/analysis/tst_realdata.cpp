@@ -73,7 +73,6 @@ private slots:
     {
         QTest::addColumn<QString>("c");
         QTest::addColumn<bool>("hasReadings");
-        QTest::newRow("traditional form") << "錒" << true;
         QTest::newRow("full-width comma") << "，" << false;
         QTest::newRow("emoji") << "😀" << false;
         QTest::newRow("line feed") << "\n" << false;
@@ -87,6 +86,22 @@ private slots:
         QCOMPARE(a.charIndex, -1);
         QVERIFY(a.marks.empty());
         QCOMPARE(!a.readings.isEmpty(), hasReadings);
+    }
+
+    // A traditional form is not one of the 6,764 but has its code from the
+    // extension; it shows a split only when the split's keys are its code's.
+    void traditionalFormFromTheExtension()
+    {
+        const CharacterAnalysis a = AnalyseCharacter(data, "錒");
+        QCOMPARE(a.charIndex, -1);
+        QVERIFY(a.known());
+        QCOMPARE(a.shownCode, "qbsk");
+        QVERIFY(!a.readings.isEmpty());
+        QCOMPARE(a.lacksSplit(), a.marks.empty());
+        QString keys;
+        for (const RootMark &m : a.marks)
+            keys += m.root.left(1);
+        QVERIFY(a.shownCode.startsWith(keys));
     }
 
     void stripOfRong()

@@ -286,15 +286,18 @@ void TestCompiledTables::readingTable()
     QVERIFY(!table.contains(u'g'));
     QSet<QString> chars;
     for (const QString &l : linesOf(table)) {
-        QVERIFY2(l.size() >= 2 && l[0].unicode() >= 0x3400, qPrintable(l));
-        const QString reading = l.mid(1).replace(QChar(0x0261), u'g');
+        // A character of the 2013 list beyond the BMP takes two code units.
+        const qsizetype width = l.size() >= 2 && l[0].isHighSurrogate() && l[1].isLowSurrogate() ? 2 : 1;
+        QVERIFY2(l.size() > width && l[0].unicode() >= 0x3400, qPrintable(l));
+        const QString reading = l.mid(width).replace(QChar(0x0261), u'g');
         QVERIFY2(isToneless(tonelessPinyin(reading)), qPrintable(l));
-        chars << l.left(1);
+        chars << l.left(width);
     }
     for (const QString &ch : m_gb2312)
         QVERIFY2(chars.contains(ch), qPrintable(ch));
     QVERIFY(chars.contains("镕"));
     QVERIFY(chars.contains("錒"));
+    QVERIFY(chars.contains(QString::fromUcs4(U"\U0002C317"))); // 𬌗 of the 2013 list
 }
 
 void TestCompiledTables::shownReadings_data()

@@ -72,6 +72,18 @@ private slots:
         const OwnList own = ParseOwnList(QStringLiteral("天 中，中\nabc国😀"), lists);
         QCOMPARE(own.chars, QStringList({"天", "中", "国"}));
         QCOMPARE(own.leftOut, 5); // ， a b c 😀 (one character, two code units)
+
+        // Characters beyond the lists are kept when the extension codes them.
+        zu::ExtensionCharacter luo;
+        luo.codePoint = U'啰';
+        luo.record.code1 = QStringLiteral("klqy");
+        const std::optional<zu::ExtensionBytes> bytes = zu::writeExtension({luo});
+        QVERIFY(bytes);
+        const std::optional<zu::ExtensionTable> extension = zu::ExtensionTable::parse(bytes->index, 0);
+        QVERIFY(extension);
+        const OwnList wider = ParseOwnList(QStringLiteral("啰天犇啰"), lists, *extension);
+        QCOMPARE(wider.chars, QStringList({"啰", "天"}));
+        QCOMPARE(wider.leftOut, 1); // 犇: not in this extension
     }
 
     void rootItemsMainRootsFirst()

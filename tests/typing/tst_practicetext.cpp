@@ -98,6 +98,31 @@ private slots:
         QVERIFY(p.text.isEmpty());
     }
 
+    void keepsEveryCharacterTheTableCodes()
+    {
+        // A pasted paragraph with characters beyond GB 2312 (啰 堃 喆 of the 2013
+        // list, the traditional 國 瞭, 犇): every one is kept, and each can be
+        // typed: its own code offers it among the candidates.
+        const PhraseTable table = PhraseTable::load(QStringLiteral(ZU_BUILD_DIR "/"));
+        QVERIFY(!table.isEmpty());
+        const QString paragraph = QStringLiteral("他说话啰嗦，堃和喆在國外瞭望犇牛。");
+        const PracticeText t = FilterPracticeText(paragraph, KnownCharacters(table));
+        QCOMPARE(t.text, QStringLiteral("他说话啰嗦堃和喆在國外瞭望犇牛"));
+        QCOMPARE(t.skipped, 2); // ， 。
+        for (QChar c : t.text) {
+            const QString code = table.fullCode(QString(c));
+            QVERIFY2(!code.isEmpty(), qPrintable(QString(c)));
+            const PhraseTable::Range r = table.lookupCode(code);
+            bool offered = false;
+            for (int i = r.begin; i < r.end; ++i)
+                offered = offered || table.text(i) == QString(c);
+            QVERIFY2(offered, qPrintable(QString(c) + u' ' + code));
+        }
+        // The characters of the 6,764 alone keep none of them.
+        const PracticeText common = FilterPracticeText(paragraph, KnownCharacters(table.commonCharacters()));
+        QCOMPARE(common.skipped, 2 + 6);
+    }
+
     void generatedText()
     {
         const PhraseTable table = SmallPhraseTable();

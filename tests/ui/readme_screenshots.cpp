@@ -1,5 +1,5 @@
 // Not a test: drives the window over the compiled data and saves the README's
-// pictures of it: two analyses in the teaching edition, the typing edition with
+// pictures of it: four analyses in the teaching edition, the typing edition with
 // a pad, each drill of practice mode and the progress view.
 //
 //   xvfb-run -a -s "-screen 0 1280x900x24" build/tests/ui/readme_screenshots docs/screenshots
@@ -89,6 +89,12 @@ int main(int argc, char **argv)
     w.writingWindow->close();
     w.Text1->setText(QStringLiteral("镕"));
     save(w, out, QStringLiteral("analysis-rong.png"));
+    // Beyond GB 2312: the traditional 國 split, and 犇, coded but not drawn by
+    // the glyph package.
+    w.Text1->setText(QStringLiteral("國"));
+    save(w, out, QStringLiteral("analysis-guo-traditional.png"));
+    w.Text1->setText(QStringLiteral("犇"));
+    save(w, out, QStringLiteral("analysis-ben.png"));
 
     // The typing edition: 中 and 国 found by their pinyin and picked into the pad.
     w.Option1[1]->click();

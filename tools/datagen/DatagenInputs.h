@@ -30,6 +30,7 @@ struct CharacterSet {
     QStringList codeOrder;   // GBK code order: index = code-order index
     QStringList pinyinOrder; // pinyin order: index = pinyin-order index
     std::vector<CharRecord> records = std::vector<CharRecord>(6764); // code order
+    QStringList standardList; // the 2013 general standard list (Unihan kTGH), in no order
 
     int codeIndex(const QString &ch) const { return int(codeOrder.indexOf(ch)); }
     int pinyinIndex(const QString &ch) const { return int(pinyinOrder.indexOf(ch)); }

@@ -3,6 +3,7 @@
 //
 //   zuwubi-datagen --npm tools/datagen/npm/node_modules --out build
 #include "DatagenInputs.h"
+#include "glyphs/ExtensionSet.h"
 #include "glyphs/GlyphData.h"
 #include "tables/PhraseData.h"
 #include "tables/CharacterTables.h"
@@ -56,6 +57,12 @@ int main(int argc, char **argv)
         std::printf("phrase table: %lld ms\n", timer.elapsed());
         buildGlyphData(inputs, set);
         std::printf("glyph data: %lld ms\n", timer.elapsed());
+        const ExtensionCheck check = buildExtension(inputs, set);
+        std::printf("extension: %d characters, %d with glyph data, %d split, %d splits give the dictionary's "
+                    "code: %lld ms\n",
+                    check.characters, check.withGlyph, check.split, check.codeMatches, timer.elapsed());
+        for (const QString &cause : check.causes)
+            std::printf("  missed: %s\n", qPrintable(cause));
 
         QFile records(inputs.outDir + "/" + zu::DataFileNames::records);
         if (!records.open(QIODevice::WriteOnly) || !zu::writeCharRecords(records, set.records))

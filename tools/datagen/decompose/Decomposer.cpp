@@ -974,6 +974,11 @@ Decomposition Decomposer::decompose(const QString &ch) const
         }
     }
     const bool fallback = c.found.isEmpty();
+    if (fallback && !m_codeExceptions) {
+        d.flag = sourceNote + (sourceNote.isEmpty() ? QString() : QStringLiteral("; "))
+                 + QStringLiteral("no split gives the dictionary's code (not searched further)");
+        return d;
+    }
     if (fallback) {
         // The dictionary's code and the splitting rules disagree (夔 蔻 靥):
         // the split the rules choose that keeps as many of the code's first
@@ -1054,9 +1059,10 @@ Decomposition Decomposer::decompose(const QString &ch) const
     return d;
 }
 
-QHash<QString, Decomposition> decomposeAll(const Inputs &inputs, const CharacterSet &set)
+QHash<QString, Decomposition> decomposeAll(const Inputs &inputs, const CharacterSet &set, bool codeExceptions)
 {
-    const Decomposer decomposer(inputs);
+    Decomposer decomposer(inputs);
+    decomposer.setCodeExceptions(codeExceptions);
     // Characters are independent: split the list among the machine's cores.
     const int n = int(set.codeOrder.size());
     const int workers = std::clamp(int(std::thread::hardware_concurrency()), 1, 4);

@@ -22,6 +22,12 @@ public:
     // glyph or no stroke order.
     Decomposition decompose(const QString &ch) const;
 
+    // Whether a character that no split gives the code of still gets the split
+    // the rules choose, flagged as a code exception (the default), or, to
+    // save that search where only splits that pass the code check are kept,
+    // no roots.
+    void setCodeExceptions(bool on) { m_codeExceptions = on; }
+
     const WubiDictionary &dictionary() const { return m_dictionary; }
     const StrokeOrders &strokeOrders() const { return m_orders; }
 
@@ -29,9 +35,10 @@ private:
     QString m_glyphDir;
     WubiDictionary m_dictionary;
     StrokeOrders m_orders;
+    bool m_codeExceptions = true;
 };
 
 // The decomposition of every character of set.codeOrder.
-QHash<QString, Decomposition> decomposeAll(const Inputs &inputs, const CharacterSet &set);
+QHash<QString, Decomposition> decomposeAll(const Inputs &inputs, const CharacterSet &set, bool codeExceptions = true);
 
 } // namespace zu::datagen

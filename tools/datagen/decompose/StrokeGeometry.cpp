@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace zu::datagen {
 
@@ -206,51 +207,114 @@ double shapeDistance(const QList<QList<QPointF>> &a, const QList<QList<QPointF>>
     return count ? sum / count : 0.0;
 }
 
+namespace {
+
+// The median with its corners kept and its gentle curves straightened
+// (Douglas-Peucker: a point stays when it lies farther than tolerance from the
+// chord of its stretch).
+void simplifyMedian(const QList<QPointF> &m, qsizetype from, qsizetype to, double tolerance, QList<QPointF> &out)
+{
+    const QLineF chord(m[from], m[to]);
+    double farthest = -1;
+    qsizetype at = from;
+    for (qsizetype i = from + 1; i < to; ++i) {
+        const QPointF d = m[i] - m[from];
+        const double distance = chord.length() < 1e-9
+                                    ? QLineF(m[from], m[i]).length()
+                                    : std::abs(chord.dx() * d.y() - chord.dy() * d.x()) / chord.length();
+        if (distance > farthest) {
+            farthest = distance;
+            at = i;
+        }
+    }
+    if (farthest > tolerance) {
+        simplifyMedian(m, from, at, tolerance, out);
+        simplifyMedian(m, at, to, tolerance, out);
+    } else {
+        out << m[to];
+    }
+}
+
+double turnBetween(const QLineF &a, const QLineF &b)
+{
+    const double t = a.angleTo(b);
+    return std::min(t, 360 - t);
+}
+
+// The direction of the median's last 30 % of length: where a stroke ends up
+// heading (a 丿 that starts upright bends left there).
+QPointF endDirection(const QList<QPointF> &m, double total)
+{
+    double walked = 0;
+    for (qsizetype i = 0; i + 1 < m.size(); ++i) {
+        const double length = QLineF(m[i], m[i + 1]).length();
+        if (walked + length >= 0.7 * total && length > 0) {
+            const QPointF at = m[i] + (m[i + 1] - m[i]) * ((0.7 * total - walked) / length);
+            return m.last() - at;
+        }
+        walked += length;
+    }
+    return QPointF(0, -1);
+}
+
+} // namespace
+
 QChar strokeClassOfMedian(const QList<QPointF> &median)
 {
     if (median.size() < 2)
         return 'y';
-    // Split the median at its corners (a sharp change between neighbouring
-    // segments) into legs; a short first leg is the brush's lead-in.
-    QList<QLineF> legs;
-    for (qsizetype i = 1; i < median.size(); ++i) {
-        const QLineF seg(median[i - 1], median[i]);
-        if (seg.length() < 1)
-            continue;
-        if (!legs.isEmpty()) {
-            const QLineF last(median[i - 2], median[i - 1]);
-            double turn = last.angleTo(seg);
-            turn = std::min(turn, 360 - turn);
-            if (turn < 60) {
-                legs.last().setP2(seg.p2());
-                continue;
-            }
-        }
-        legs << seg;
-    }
-    if (legs.size() >= 2 && legs.first().length() < 100)
-        legs.removeFirst();
+    // The package's medians begin with a short lead-in where the brush lands.
+    QList<QPointF> m = median;
+    if (m.size() > 2 && QLineF(m[0], m[1]).length() < 50)
+        m.removeFirst();
     double total = 0;
-    for (const QLineF &l : legs)
-        total += l.length();
-    const QLineF &main = legs.first();
-    const bool mainVertical = main.dy() < 0 && std::abs(main.dx()) < 0.4 * std::abs(main.dy());
-    if (legs.size() >= 2) {
-        // A vertical ending in a short hook is 亅, of the 丨 class.
-        if (mainVertical && legs.size() == 2 && legs.last().length() < 0.3 * main.length())
-            return 'h';
-        return 'n';
+    for (qsizetype i = 0; i + 1 < m.size(); ++i)
+        total += QLineF(m[i], m[i + 1]).length();
+
+    // Legs: the simplified median's pieces, neighbours that turn less than
+    // 55 degrees joined.
+    QList<QPointF> corners{m.first()};
+    simplifyMedian(m, 0, m.size() - 1, std::max(25.0, 0.1 * total), corners);
+    QList<QLineF> legs;
+    for (qsizetype i = 1; i < corners.size(); ++i) {
+        const QLineF piece(corners[i - 1], corners[i]);
+        if (!legs.isEmpty() && turnBetween(legs.last(), piece) < 55)
+            legs.last().setP2(piece.p2());
+        else
+            legs << piece;
     }
-    const double dx = main.dx(), dy = main.dy(); // y up
-    if (total < 160 && !(dx > 0 && std::abs(dy) < 0.4 * dx))
-        return 'y';
-    if (dx > 0 && std::abs(dy) < 0.6 * dx)
-        return 'g';
-    if (mainVertical)
+    // A short last leg is a hook; a vertical's left hook (亅) may be longer.
+    std::optional<QLineF> hook;
+    if (legs.size() >= 2 && legs.last().length() < 0.25 * total) {
+        hook = legs.takeLast();
+    } else if (legs.size() == 2 && legs.last().length() < 0.35 * total && legs.first().dy() < 0
+               && std::abs(legs.first().dx()) < 0.4 * std::abs(legs.first().dy()) && legs.last().dx() < 0) {
         return 'h';
-    if (dy > 0 && dx > 0)
+    }
+    if (legs.size() >= 2)
+        return 'n'; // a stroke that turns: 乙
+    const double dx = legs.first().dx(), dy = legs.first().dy(); // y up
+    if (hook) {
+        if (dy < 0 && std::abs(dx) < 0.5 * std::abs(dy))
+            return hook->dx() < 0 ? 'h' : 'n'; // 亅 is of the 丨 class; a vertical turning right is 乙
+        if ((dx > 0 && std::abs(dy) < 0.5 * dx) || (dx < 0 && dy < 0))
+            return 'n'; // 乛, and a 丿 that turns
+        if (dx > 0 && dy < 0)
+            return hook->dy() > 0 ? 'n' : 'y'; // 斜钩 ends rising; a 捺 tail does not
+    }
+    if (dx > 0 && dy >= -0.25 * dx && std::abs(dy) < 0.7 * dx)
+        return 'g';
+    if (dx > 0 && dy > 0)
         return 'g'; // a rising stroke: 提
-    return dx < 0 ? 't' : 'y';
+    if (dy < 0 && std::abs(dx) < 0.4 * std::abs(dy)) {
+        if (total < 190 && dx < -0.18 * std::abs(dy))
+            return 'y'; // a short, slightly leftward stroke: the left dot of 小 忄 灬
+        const QPointF end = endDirection(m, total);
+        return end.x() < 0 && std::abs(end.x()) > 0.5 * std::abs(end.y()) ? 't' : 'h';
+    }
+    if (dx < 0)
+        return total >= 110 || std::abs(dx) > 1.5 * std::abs(dy) ? 't' : 'y';
+    return 'y';
 }
 
 } // namespace zu::datagen

@@ -16,7 +16,6 @@
 #include "glyphs/StrokeData.h"
 #include "sources/HanziWriterData.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QPainter>
 
@@ -31,26 +30,6 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
         throw std::runtime_error("cannot write " + path.toStdString());
-}
-
-QByteArray pngBytes(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
-        throw std::runtime_error("cannot encode a PNG picture");
-    return bytes;
-}
-
-// The glyph picture with its inks as a palette picture: exact colours, small PNG.
-QImage paletteGlyph(const GlyphPicture &picture)
-{
-    QList<QRgb> palette{qRgb(255, 255, 255)};
-    for (QRgb ink : picture.rootInk)
-        if (!palette.contains(ink | ~RGB_MASK))
-            palette << (ink | ~RGB_MASK);
-    return picture.image.convertToFormat(QImage::Format_Indexed8, palette, Qt::ThresholdDither);
 }
 
 // Previews of the component strip for a few characters, painted from the
@@ -116,7 +95,7 @@ void buildGlyphData(const Inputs &inputs, CharacterSet &set)
         GlyphPicture picture = renderGlyphPicture(*glyph, d);
         folded += foldStrayPieces(picture, d);
         unreached += placeSeeds(picture, d, set.records[size_t(set.codeIndex(ch))]);
-        store += pngBytes(paletteGlyph(picture));
+        store += glyphRecordBytes(picture);
         offsets.push_back(qint32(store.size()));
     }
     writeFile(inputs.outDir + "/" + DataFileNames::glyphs, store);

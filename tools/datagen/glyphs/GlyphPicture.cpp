@@ -1,7 +1,10 @@
 #include "glyphs/GlyphPicture.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QTransform>
+
+#include <stdexcept>
 
 namespace zu::datagen {
 namespace {
@@ -15,7 +18,32 @@ QTransform glyphTransform()
     return QTransform(scale, 0, 0, -scale, left, top + 900 * scale);
 }
 
+QByteArray pngBytes(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        throw std::runtime_error("cannot encode a PNG picture");
+    return bytes;
+}
+
+// The glyph picture with its inks as a palette picture: exact colours, small PNG.
+QImage paletteGlyph(const GlyphPicture &picture)
+{
+    QList<QRgb> palette{qRgb(255, 255, 255)};
+    for (QRgb ink : picture.rootInk)
+        if (!palette.contains(ink | ~RGB_MASK))
+            palette << (ink | ~RGB_MASK);
+    return picture.image.convertToFormat(QImage::Format_Indexed8, palette, Qt::ThresholdDither);
+}
+
 } // namespace
+
+QByteArray glyphRecordBytes(const GlyphPicture &picture)
+{
+    return pngBytes(paletteGlyph(picture));
+}
 
 QRgb codedRootInk(int g)
 {

@@ -33,4 +33,8 @@ QRgb otherStrokeInk();
 // copies painted side by side never touch.
 GlyphPicture renderGlyphPicture(const HanziGlyph &glyph, const Decomposition &decomposition);
 
+// One glyph record as the picture stores hold it: the picture as a PNG with a
+// palette of its inks (exact colours, small file).
+QByteArray glyphRecordBytes(const GlyphPicture &picture);
+
 } // namespace zu::datagen

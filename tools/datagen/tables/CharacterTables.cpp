@@ -79,7 +79,7 @@ CharacterSet buildCharacterTables(const Inputs &inputs)
     const UnihanFields unihan =
         loadUnihanFiles(inputs.unicodeDir, {{QStringLiteral("Readings"), readingFields()},
                                             {QStringLiteral("IRGSources"), {QStringLiteral("kTotalStrokes")}},
-                                            {QStringLiteral("OtherMappings"), {QStringLiteral("kGB0")}}});
+                                            {QStringLiteral("OtherMappings"), {QStringLiteral("kGB0"), QStringLiteral("kTGH")}}});
     const ReadingsByCharacter readings = readingsByCharacter(unihan);
     const FrequencyList frequency = loadFrequencyList(frequencyModule);
     const StrokeOrders strokeOrders = loadStrokeOrders(inputs.cncharOrderScript());
@@ -90,10 +90,23 @@ CharacterSet buildCharacterTables(const Inputs &inputs)
         throw std::runtime_error("Unihan kGB0 lists " + std::to_string(gb2312.size())
                                  + " GB 2312 hanzi instead of 6,763");
 
+    // The 2013 general standard list; its characters beyond the Basic
+    // Multilingual Plane get readings in the reading table (only there: the
+    // finder's tables stay as they are).
+    QStringList standardList;
+    QStringList standardBeyondBmp;
+    const QHash<char32_t, QString> standard = unihan.values.value(QStringLiteral("kTGH"));
+    for (auto it = standard.cbegin(); it != standard.cend(); ++it) {
+        const char32_t cp = it.key();
+        standardList << QString::fromUcs4(&cp, 1);
+        if (cp > 0xFFFF && !readings.readings.value(cp).isEmpty())
+            standardBeyondBmp << standardList.last();
+    }
+
     // What the orders and tables need of every character with readings.
     FactsByCharacter facts;
     const QStringList withReadings = readCharacters(readings);
-    for (const QString &ch : withReadings + gb2312 + QStringList{kExtraCharacter}) {
+    for (const QString &ch : withReadings + gb2312 + QStringList{kExtraCharacter} + standardBeyondBmp) {
         const char32_t cp = ch.toUcs4().value(0);
         CharacterFacts f;
         f.readings = readings.readings.value(cp);
@@ -123,6 +136,7 @@ CharacterSet buildCharacterTables(const Inputs &inputs)
     CharacterSet set;
     set.codeOrder = gbkOrder(known);
     set.pinyinOrder = pinyinOrder(known, facts);
+    set.standardList = standardList;
     for (qsizetype i = 0; i < set.codeOrder.size(); ++i)
         fillCodes(set.records[size_t(i)], set.codeOrder[i], wubi);
 
@@ -139,7 +153,7 @@ CharacterSet buildCharacterTables(const Inputs &inputs)
     writeTable(inputs, StringTables::kPinyinFirst, StringTables::kPinyinLast,
                pinyinTable(byFrequency, others, facts));
     writeTable(inputs, StringTables::kReadingFirst, StringTables::kReadingLast,
-               readingTable(pinyinOrder(withReadings, facts), facts));
+               readingTable(pinyinOrder(withReadings + standardBeyondBmp, facts), facts));
     writeText(inputs.stringsDir() + "/122.txt", characterList(set.pinyinOrder));
     writeText(inputs.stringsDir() + "/123.txt", characterList(set.codeOrder));
 
