@@ -96,7 +96,9 @@ std::optional<std::vector<BundledText>> parseBundledTexts(const QByteArray &byte
         const std::optional<TextKind> kind = kindOf(fields[0]);
         bool numeric = false;
         const qsizetype count = fields[3].toLongLong(&numeric);
-        if (!kind || fields[1].isEmpty() || !numeric || count < 1 || count > lines.size() - at
+        // The count is written plainly (no sign, no leading zero), as the writer writes it.
+        if (!kind || fields[1].isEmpty() || !numeric || fields[3] != QString::number(count) || count < 1
+            || count > lines.size() - at
             || hasControl(fields[1]) || hasControl(fields[2]))
             return std::nullopt;
         const QStringList body = lines.mid(at, count);

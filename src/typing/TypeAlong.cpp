@@ -158,6 +158,15 @@ bool TypeAlong::isSkipped(int at) const
     return at >= 0 && at < position() && m_marks[at] == kSkipped;
 }
 
+QString TypeAlong::missed() const
+{
+    QString out;
+    for (qsizetype i = 0; i < m_marks.size(); ++i)
+        if (m_marks[i] == kWrong && !out.contains(m_target[i]))
+            out += m_target[i];
+    return out;
+}
+
 TypingFigures TypeAlong::figures(qint64 nowMs) const
 {
     TypingFigures f;

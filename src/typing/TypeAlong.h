@@ -90,6 +90,9 @@ public:
 
     bool isWrong(int position) const;
     bool isSkipped(int position) const;
+    // The characters of the target whose first try was wrong, each once, in
+    // the order of the text.
+    QString missed() const;
     TypingFigures figures(qint64 nowMs) const;
 
 private:

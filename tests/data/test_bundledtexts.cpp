@@ -70,6 +70,7 @@ private slots:
         QTest::newRow("no final line feed") << good.chopped(1);
         QTest::newRow("count past the end") << QByteArray(good).replace("\t2\n", "\t9\n");
         QTest::newRow("count not a number") << QByteArray(good).replace("\t2\n", "\tzwei\n");
+        QTest::newRow("count with a leading zero") << QByteArray(good).replace("\t2\n", "\t02\n");
         QTest::newRow("count zero") << QByteArray(good).replace("\t1\n", "\t0\n");
         QTest::newRow("unknown kind") << QByteArray(good).replace("@song", "@yuan");
         QTest::newRow("missing field") << QByteArray(good).replace("\t李白\t", "\t");
