@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRandomGenerator>
-#include <QSpinBox>
 
 #include <array>
 
@@ -356,21 +355,7 @@ ProgressPage::ProgressPage(QList<RootCell> cells, QWidget *parent) : DrillPage(p
     grid->addWidget(m_counts, 1, 0);
     m_plot = new SittingPlot(this);
     m_plot->setFixedWidth(200);
-    m_goal = new QSpinBox(this);
-    m_goal->setRange(0, 300);
-    m_goal->setSingleStep(10);
-    m_goal->setPrefix(QStringLiteral("目标 "));
-    m_goal->setSuffix(QStringLiteral(" 字/分"));
-    m_goal->setSpecialValueText(QStringLiteral("不设目标"));
-    m_goal->setToolTip(QStringLiteral("跟打的目标速度，画在下面的图上"));
-    m_goal->setFocusPolicy(Qt::ClickFocus);
-    connect(m_goal, &QSpinBox::valueChanged, this, [this](int goal) {
-        m_plot->setGoal(goal);
-        if (context().saveNumber)
-            context().saveNumber(SavedSettings::kTypingGoal, goal);
-    });
-    grid->addWidget(m_goal, 0, 1, Qt::AlignRight);
-    grid->addWidget(m_plot, 1, 1);
+    grid->addWidget(m_plot, 0, 1, 2, 1);
     grid->setRowStretch(1, 1);
 }
 
@@ -431,11 +416,8 @@ void ProgressPage::activated()
         }
     }
     m_plot->setSittings(store->sittings(QString::fromLatin1(TypeAlongPage::kDrill)));
-    if (context().savedNumber) {
-        const QSignalBlocker block(m_goal);
-        m_goal->setValue(context().savedNumber(SavedSettings::kTypingGoal));
-        m_plot->setGoal(m_goal->value());
-    }
+    if (context().savedNumber) // set on the type-along page
+        m_plot->setGoal(context().savedNumber(SavedSettings::kTypingGoal));
     const QList<Sitting> sittings = store->sittings();
     QString lastSitting; // under the columns, so that they leave room for the plot
     if (!sittings.isEmpty()) {

@@ -14,7 +14,6 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QSpinBox;
 
 namespace zu {
 
@@ -117,13 +116,11 @@ public:
     static QHash<QChar, QColor> KeyTints(const QHash<QString, practice::ItemProgress> &roots);
 
     SittingPlot *plot() const { return m_plot; }
-    QSpinBox *goalBox() const { return m_goal; }
 
 private:
     QList<practice::RootCell> m_cells;
     QLabel *m_counts;
     SittingPlot *m_plot;
-    QSpinBox *m_goal; // the goal speed drawn on the plot, kept in the settings
 };
 
 // "12 题 · 正确 83% · 每分钟 20.0 字": a sitting's figures; empty before an answer.

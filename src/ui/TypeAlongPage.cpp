@@ -5,6 +5,7 @@
 #include "practice/Scheduler.h"
 #include "typing/Punctuation.h"
 #include "ui/PracticeDrills.h"
+#include "ui/SavedSettings.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -126,6 +128,7 @@ void TypeAlongPage::build()
     hintLabel->setStyleSheet(QStringLiteral("color:#806000"));
 
     figuresLabel = new QLabel(this);
+    figuresLabel->setTextFormat(Qt::RichText);
     figuresLabel->setToolTip(QStringLiteral(
         "速度：每分钟上屏的字数（从第一键算起）；正确率：第一次就打对的字的比例（改正过的错也算错）；"
         "回改：退格删掉的已上屏字数；码长：每字按键数（字母、空格、数字、标点、退格）；退格：按 Backspace 的次数"));
@@ -143,7 +146,19 @@ void TypeAlongPage::build()
     testBox->setToolTip(QStringLiteral("限时测验：从头打当前文字，时间到自动结束，成绩另记"));
     skipPunctuationBox = new QCheckBox(QStringLiteral("跳过标点"), this);
     skipPunctuationBox->setToolTip(QStringLiteral("标点只显示，不用打（下一段文字起）"));
-    for (QWidget *w : std::initializer_list<QWidget *>{kindBox, textBox, testBox, skipPunctuationBox})
+    goalBox = new QSpinBox(this);
+    goalBox->setRange(0, 300);
+    goalBox->setSingleStep(10);
+    goalBox->setPrefix(QStringLiteral("目标 "));
+    goalBox->setSuffix(QStringLiteral(" 字/分"));
+    goalBox->setSpecialValueText(QStringLiteral("不设目标"));
+    goalBox->setToolTip(QStringLiteral("目标速度：画在练习进度的图上，达到时速度显示为绿色"));
+    connect(goalBox, &QSpinBox::valueChanged, this, [this](int goal) {
+        if (context().saveNumber)
+            context().saveNumber(SavedSettings::kTypingGoal, goal);
+        showFigures();
+    });
+    for (QWidget *w : std::initializer_list<QWidget *>{kindBox, textBox, testBox, skipPunctuationBox, goalBox})
         w->setFocusPolicy(Qt::NoFocus); // the keys stay with the page
     connect(kindBox, &QComboBox::activated, this, [this] { fillTexts(); });
     connect(textBox, &QComboBox::activated, this, [this] { chooseText(textBox->currentData().toString()); });
@@ -172,6 +187,7 @@ void TypeAlongPage::build()
     middle->addWidget(hintLabel);
     auto *figures = new QHBoxLayout;
     figures->addWidget(figuresLabel, 1);
+    figures->addWidget(goalBox);
     figures->addWidget(hintButton);
     auto *chooser = new QHBoxLayout;
     chooser->addWidget(kindBox);
@@ -191,6 +207,10 @@ void TypeAlongPage::build()
 
 void TypeAlongPage::activated()
 {
+    if (context().savedNumber) {
+        const QSignalBlocker block(goalBox);
+        goalBox->setValue(context().savedNumber(SavedSettings::kTypingGoal));
+    }
     if (!m_sitting.target().isEmpty())
         return;
     if (!restore())
@@ -569,13 +589,15 @@ void TypeAlongPage::showFigures()
 {
     const qint64 now = clock();
     const TypingFigures f = m_sitting.figures(now);
-    QString text = QStringLiteral("速度 %1 字/分 · 正确率 %2% · 回改 %3 · 码长 %4 · 退格 %5 · 错 %6")
-                       .arg(f.charsPerMinute, 0, 'f', 0)
-                       .arg(f.accuracy * 100, 0, 'f', 1)
-                       .arg(f.corrections)
-                       .arg(f.keysPerChar, 0, 'f', 2)
-                       .arg(f.backspaces)
-                       .arg(f.wrong);
+    const QString speed = QStringLiteral("速度 %1 字/分").arg(f.charsPerMinute, 0, 'f', 0);
+    const bool goalReached = goalBox->value() > 0 && f.typed > 0 && f.charsPerMinute >= goalBox->value();
+    QString text = (goalReached ? coloured(speed, kRight) : speed.toHtmlEscaped())
+                   + QStringLiteral(" · 正确率 %1% · 回改 %2 · 码长 %3 · 退格 %4 · 错 %5")
+                         .arg(f.accuracy * 100, 0, 'f', 1)
+                         .arg(f.corrections)
+                         .arg(f.keysPerChar, 0, 'f', 2)
+                         .arg(f.backspaces)
+                         .arg(f.wrong);
     if (m_sitting.limitMs() > 0) {
         const qint64 left = (std::max<qint64>(0, m_sitting.limitMs() - f.elapsedMs) + 999) / 1000;
         text += QStringLiteral(" · 剩 %1:%2").arg(left / 60).arg(left % 60, 2, 10, QLatin1Char('0'));

@@ -23,6 +23,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QSpinBox;
 class QTimer;
 
 namespace zu {
@@ -87,6 +88,7 @@ public:
     QComboBox *textBox = nullptr;      // … and the text, shortest first
     QComboBox *testBox = nullptr;      // free typing or a 1, 3, 5 minute test
     QCheckBox *skipPunctuationBox = nullptr;
+    QSpinBox *goalBox = nullptr;       // the goal speed, drawn on the progress plot
     QPushButton *pasteButton = nullptr;
     QPushButton *openButton = nullptr;
     QPushButton *newTextButton = nullptr;
