@@ -3,6 +3,7 @@
 #include "data/DataFiles.h"
 #include "data/OutputFile.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,13 +33,30 @@ QString KeptTypeAlongPath()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/typealong.json");
 }
 
-QByteArray EncodeKeptTypeAlong(const KeptTypeAlong &k)
+QString KeptTextPath(const QString &statePath)
+{
+    const QFileInfo state(statePath);
+    return state.path() + u'/' + state.completeBaseName() + QStringLiteral(".txt");
+}
+
+QByteArray KeptTextHash(const QString &text)
+{
+    return QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex();
+}
+
+QByteArray EncodeKeptTypeAlong(const KeptTypeAlong &k, const QByteArray &textHash)
 {
     QJsonObject o;
     o[QStringLiteral("version")] = kVersion;
-    o[QStringLiteral("target")] = k.sitting.target;
+    o[QStringLiteral("textLength")] = double(k.sitting.target.size());
+    o[QStringLiteral("textSha1")] = QString::fromLatin1(textHash.isEmpty() ? KeptTextHash(k.sitting.target) : textHash);
     o[QStringLiteral("typed")] = k.sitting.typed;
-    o[QStringLiteral("marks")] = k.sitting.marks;
+    // The places not yet tried at the end are left out: the state grows with
+    // the part typed, not with the text.
+    QString marks = k.sitting.marks;
+    while (marks.endsWith(u'-'))
+        marks.chop(1);
+    o[QStringLiteral("marks")] = marks;
     o[QStringLiteral("keys")] = k.sitting.keys;
     o[QStringLiteral("backspaces")] = k.sitting.backspaces;
     o[QStringLiteral("corrections")] = k.sitting.corrections;
@@ -53,7 +71,7 @@ QByteArray EncodeKeptTypeAlong(const KeptTypeAlong &k)
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
 
-std::optional<KeptTypeAlong> DecodeKeptTypeAlong(const QByteArray &bytes)
+std::optional<KeptTypeAlong> DecodeKeptTypeAlong(const QByteArray &bytes, const QString &target)
 {
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
@@ -67,18 +85,20 @@ std::optional<KeptTypeAlong> DecodeKeptTypeAlong(const QByteArray &bytes)
     const std::optional<qint64> version = count(o, "version"), keys = count(o, "keys"),
                                 backspaces = count(o, "backspaces"), corrections = count(o, "corrections"),
                                 elapsed = count(o, "elapsedMs"), limit = count(o, "limitMs"),
-                                sittingId = count(o, "sittingId");
-    const std::optional<QString> target = text("target"), typed = text("typed"), marks = text("marks"),
+                                sittingId = count(o, "sittingId"), length = count(o, "textLength");
+    const std::optional<QString> hash = text("textSha1"), typed = text("typed"), marks = text("marks"),
                                  source = text("source"), title = text("title"), choice = text("choice"),
                                  start = text("start");
     const QJsonValue skip = o.value(QStringLiteral("skipPunctuation"));
-    if (version != kVersion || !keys || !backspaces || !corrections || !elapsed || !limit || !sittingId || !target
-        || !typed || !marks || !source || !title || !choice || !start || !skip.isBool() || *keys > INT_MAX
-        || *backspaces > INT_MAX || *corrections > INT_MAX)
+    if (version != kVersion || !keys || !backspaces || !corrections || !elapsed || !limit || !sittingId || !length
+        || *length != target.size() || !hash || hash->toLatin1() != KeptTextHash(target) || !typed || !marks
+        || !source || !title || !choice || !start || !skip.isBool() || *keys > INT_MAX
+        || *backspaces > INT_MAX || *corrections > INT_MAX || marks->size() > target.size())
         return std::nullopt;
 
     KeptTypeAlong k;
-    k.sitting = {*target, *typed, *marks, int(*keys), int(*backspaces), int(*corrections), *elapsed, *limit,
+    const QString allMarks = *marks + QString(target.size() - marks->size(), u'-');
+    k.sitting = {target, *typed, allMarks, int(*keys), int(*backspaces), int(*corrections), *elapsed, *limit,
                  skip.toBool()};
     if (!TypeAlong::resume(k.sitting))
         return std::nullopt;
@@ -92,26 +112,32 @@ std::optional<KeptTypeAlong> DecodeKeptTypeAlong(const QByteArray &bytes)
     return k;
 }
 
-bool SaveKeptTypeAlong(const QString &path, const KeptTypeAlong &kept, QString *error)
+bool SaveKeptTypeAlong(const QString &path, const KeptTypeAlong &kept, bool writeText, const QByteArray &textHash,
+                       QString *error)
 {
-    const QByteArray bytes = EncodeKeptTypeAlong(kept);
-    if (bytes.size() > kMaxDataFileSize) {
+    const QByteArray text = writeText ? kept.sitting.target.toUtf8() : QByteArray();
+    const QByteArray state = EncodeKeptTypeAlong(kept, textHash);
+    if (text.size() > kMaxDataFileSize || state.size() > kMaxDataFileSize) {
         if (error)
             *error = QStringLiteral("too large to keep");
         return false;
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
-    return WriteWholeFile(path, bytes, error);
+    return (!writeText || WriteWholeFile(KeptTextPath(path), text, error)) && WriteWholeFile(path, state, error);
 }
 
 std::optional<KeptTypeAlong> LoadKeptTypeAlong(const QString &path)
 {
-    if (dataFileProblem(path))
+    const auto read = [](const QString &file) -> std::optional<QByteArray> {
+        QFile f(file);
+        if (dataFileProblem(file) || !f.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        return f.readAll();
+    };
+    const std::optional<QByteArray> state = read(path), text = read(KeptTextPath(path));
+    if (!state || !text)
         return std::nullopt;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return DecodeKeptTypeAlong(f.readAll());
+    return DecodeKeptTypeAlong(*state, QString::fromUtf8(*text));
 }
 
 } // namespace zu

@@ -241,13 +241,14 @@ bool TypeAlongPage::restore()
         return false;
     phrases();
     m_sitting = std::move(*sitting);
+    m_keptTextHash = KeptTextHash(m_sitting.target());
     m_source = kept->source;
     m_title = kept->title;
     m_choice = kept->choice;
     m_stored = practice::Sitting{};
     m_stored.id = kept->sittingId;
     m_stored.start = kept->start;
-    m_reviewed = m_sitting.finished();
+    m_reviewed = m_sitting.over(clock()); // an ended sitting had its review
     m_engine->escape();
     m_hintShown = false;
     showChooser();
@@ -261,8 +262,13 @@ void TypeAlongPage::keep()
     m_keepSoon->stop();
     if (m_keptFile.isEmpty() || m_sitting.target().isEmpty())
         return;
-    KeptTypeAlong k{m_sitting.state(clock()), m_source, m_title, m_choice, m_stored.id, m_stored.start};
-    SaveKeptTypeAlong(m_keptFile, k); // at worst the place is not kept; the sitting itself is in the store
+    const KeptTypeAlong k{m_sitting.state(clock()), m_source, m_title, m_choice, m_stored.id, m_stored.start};
+    const bool newText = m_keptTextHash.isEmpty();
+    if (newText)
+        m_keptTextHash = KeptTextHash(m_sitting.target());
+    // At worst the place is not kept; the sitting itself is in the progress store.
+    if (!SaveKeptTypeAlong(m_keptFile, k, newText, m_keptTextHash))
+        m_keptTextHash.clear();
 }
 
 void TypeAlongPage::changed()
@@ -381,7 +387,10 @@ void TypeAlongPage::startSitting(const QString &text, const QString &source, con
     store();
     if (m_sitting.started())
         endSitting();
+    const bool sameText = text == m_sitting.target();
     m_sitting = TypeAlong(text, skipPunctuationBox->isChecked(), limitMs);
+    if (!sameText)
+        m_keptTextHash.clear();
     m_source = source;
     m_title = title;
     m_stored = practice::Sitting{};

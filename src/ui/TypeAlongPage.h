@@ -108,6 +108,7 @@ private:
     QString m_title;
     QString m_choice;   // the chooser's last choice
     bool m_reviewed = false; // the sitting's misses went to the character drill
+    QByteArray m_keptTextHash; // the kept text's SHA-1; empty: the text is not yet written
     practice::Sitting m_stored; // the sitting's row in the progress store
     QElapsedTimer m_steady;
     QTimer *m_tick = nullptr;

@@ -123,10 +123,14 @@ private slots:
     }
 
     // The compiled file holds the three collections, every text titled and
-    // with a body, and stays a small file.
+    // with a body, and stays a small file. The reading time is printed for the
+    // README.
     void compiledFile()
     {
+        QElapsedTimer clock;
+        clock.start();
         const BundledTexts t = BundledTexts::load(QStringLiteral(ZU_BUILD_DIR "/"));
+        qInfo() << "texts.dat read and checked in" << clock.elapsed() << "ms";
         QVERIFY2(!t.problem, "texts.dat missing or damaged");
         std::map<TextKind, int> counts;
         for (const BundledText &text : t.texts) {

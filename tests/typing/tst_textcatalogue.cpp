@@ -81,7 +81,8 @@ private slots:
                         QDateTime(QDate(2026, 3, 1), QTime(8, 30), Qt::UTC)};
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("sub/typealong.json"));
-        QVERIFY(SaveKeptTypeAlong(path, k));
+        QVERIFY(SaveKeptTypeAlong(path, k, true));
+        QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("sub/typealong.txt"))));
         const std::optional<KeptTypeAlong> back = LoadKeptTypeAlong(path);
         QVERIFY(back);
         QCOMPARE(back->sitting.typed, QStringLiteral("床前名"));
@@ -90,6 +91,18 @@ private slots:
         QCOMPARE(back->title, k.title);
         QCOMPARE(back->sittingId, 7);
         QCOMPARE(back->start, k.start);
+
+        // Later saves leave the text as it is; a text changed behind the
+        // state's back makes the state unusable.
+        t.commit(QStringLiteral("月"), 5000);
+        k.sitting = t.state(5000);
+        QVERIFY(SaveKeptTypeAlong(path, k, false));
+        QCOMPARE(LoadKeptTypeAlong(path)->sitting.typed, QStringLiteral("床前名月"));
+        QFile text(KeptTextPath(path));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write(QStringLiteral("床前明月光，疑是天上霜。").toUtf8());
+        text.close();
+        QVERIFY(!LoadKeptTypeAlong(path));
     }
 
     void keptSittingDamaged_data()
@@ -98,11 +111,13 @@ private slots:
         TypeAlong t(QStringLiteral("中国"));
         t.commit(QStringLiteral("中"), 0);
         const QByteArray good = EncodeKeptTypeAlong({t.state(0), {}, {}, {}, 0, {}});
-        QVERIFY(DecodeKeptTypeAlong(good));
+        QVERIFY(DecodeKeptTypeAlong(good, QStringLiteral("中国")));
         QTest::newRow("not json") << QByteArray("{\"version\":1,");
         QTest::newRow("array") << QByteArray("[]");
         QTest::newRow("newer version") << QByteArray(good).replace("\"version\":1", "\"version\":2");
         QTest::newRow("typed past the text") << QByteArray(good).replace("\"typed\":\"中\"", "\"typed\":\"中国人\"");
+        QTest::newRow("length not the text's") << QByteArray(good).replace("\"textLength\":2", "\"textLength\":3");
+        QTest::newRow("marks past the text") << QByteArray(good).replace("\"marks\":\"r\"", "\"marks\":\"r--\"");
         QTest::newRow("fractional count") << QByteArray(good).replace("\"keys\":0", "\"keys\":0.5");
         QTest::newRow("negative count") << QByteArray(good).replace("\"keys\":0", "\"keys\":-3");
         QTest::newRow("field missing") << QByteArray(good).replace("\"marks\"", "\"markz\"");
@@ -111,7 +126,7 @@ private slots:
     void keptSittingDamaged()
     {
         QFETCH(QByteArray, bytes);
-        QVERIFY(!DecodeKeptTypeAlong(bytes));
+        QVERIFY(!DecodeKeptTypeAlong(bytes, QStringLiteral("中国")));
     }
 };
 
