@@ -58,4 +58,15 @@ QString punctuationFor(QChar key, QStringView due)
     return QString(QChar(m->mark));
 }
 
+QString directText(QChar key, QStringView due, bool codeUnderWay)
+{
+    const QString mark = punctuationFor(key, due);
+    if (!mark.isEmpty())
+        return mark;
+    const auto asciiLetterOrDigit = [](QChar c) { return c.unicode() < 0x80 && c.isLetterOrNumber(); };
+    if (!codeUnderWay && !due.isEmpty() && asciiLetterOrDigit(due.front()) && asciiLetterOrDigit(key))
+        return QString(key);
+    return {};
+}
+
 } // namespace zu

@@ -23,4 +23,10 @@ QString punctuationFor(QChar key, QStringView due);
 // The key that types the mark c; a null QChar when none does.
 QChar punctuationKey(QChar c);
 
+// What a key types straight into the text rather than into a code: its
+// punctuation mark (an input method first commits the code under way), or,
+// where the text has an ASCII letter or digit and no code is under way, the
+// key itself. Empty: the key belongs to the code.
+QString directText(QChar key, QStringView due, bool codeUnderWay);
+
 } // namespace zu

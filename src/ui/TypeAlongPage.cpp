@@ -427,27 +427,19 @@ TypingFigures TypeAlongPage::figures() const
     return m_sitting.figures(clock());
 }
 
-// A punctuation key types its mark (after the code under way, as an input
-// method commits its first candidate); a letter or digit where the text has
-// one is typed as itself.
-bool TypeAlongPage::typePunctuationOrLiteral(QChar key, qint64 now)
+// A punctuation key types its mark, a letter or digit where the text has one
+// itself (see directText).
+bool TypeAlongPage::typeDirectly(QChar key, qint64 now)
 {
-    const QStringView due = QStringView(m_sitting.target()).mid(m_sitting.position());
-    const QString mark = punctuationFor(key, due);
-    if (!mark.isEmpty()) {
-        m_sitting.countKey(now);
-        if (!m_engine->code().isEmpty())
-            commit(m_engine->space());
-        commit(mark);
-        return true;
-    }
-    if (m_engine->code().isEmpty() && !due.isEmpty() && isAsciiLetterOrDigit(due.front())
-        && isAsciiLetterOrDigit(key)) {
-        m_sitting.countKey(now);
-        commit(QString(key));
-        return true;
-    }
-    return false;
+    const QString text = directText(key, QStringView(m_sitting.target()).mid(m_sitting.position()),
+                                    !m_engine->code().isEmpty());
+    if (text.isEmpty())
+        return false;
+    m_sitting.countKey(now);
+    if (!m_engine->code().isEmpty())
+        commit(m_engine->space());
+    commit(text);
+    return true;
 }
 
 bool TypeAlongPage::handleKey(QKeyEvent *event)
@@ -475,7 +467,7 @@ bool TypeAlongPage::handleKey(QKeyEvent *event)
         changed();
     } else if (event->key() == Qt::Key_Escape) {
         m_engine->escape();
-    } else if (typePunctuationOrLiteral(c, now)) {
+    } else if (typeDirectly(c, now)) {
     } else if (c.isLetter() && c.toLower() >= u'a' && c.toLower() <= u'z') {
         m_sitting.countKey(now);
         commit(m_engine->letter(c));

@@ -120,7 +120,7 @@ private:
     void startSitting(const QString &text, const QString &source, const QString &title, qint64 limitMs = 0);
     void endSitting();
     void commit(const QString &text);
-    bool typePunctuationOrLiteral(QChar key, qint64 now);
+    bool typeDirectly(QChar key, qint64 now);
     void changed();
     void store();
     void say(const QString &message);

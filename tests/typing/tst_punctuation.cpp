@@ -53,6 +53,32 @@ private slots:
         }
     }
 
+    // Keys that bypass the code: marks always, letters and digits only where
+    // the text has one and no code is under way.
+    void direct_data()
+    {
+        QTest::addColumn<QChar>("key");
+        QTest::addColumn<QString>("due");
+        QTest::addColumn<bool>("codeUnderWay");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("mark") << QChar(u',') << QStringLiteral("，") << false << "，";
+        QTest::newRow("mark after a code") << QChar(u'.') << QStringLiteral("。") << true << "。";
+        QTest::newRow("latin letter") << QChar(u'D') << QStringLiteral("Debian") << false << "D";
+        QTest::newRow("digit") << QChar(u'7') << QStringLiteral("7天") << false << "7";
+        QTest::newRow("wrong latin letter") << QChar(u'x') << QStringLiteral("Debian") << false << "x";
+        QTest::newRow("letter during a code") << QChar(u'd') << QStringLiteral("Debian") << true << "";
+        QTest::newRow("letter where a character is due") << QChar(u'g') << QStringLiteral("王") << false << "";
+        QTest::newRow("digit picks a candidate") << QChar(u'2') << QStringLiteral("中") << false << "";
+        QTest::newRow("at the end") << QChar(u'a') << QString() << false << "";
+    }
+    void direct()
+    {
+        QFETCH(QChar, key);
+        QFETCH(QString, due);
+        QFETCH(bool, codeUnderWay);
+        QTEST(directText(key, due, codeUnderWay), "typed");
+    }
+
     void otherMarksAreNotTyped()
     {
         for (QChar c : QStringLiteral("中a1,.【】「」・·～ "))

@@ -141,12 +141,12 @@ private slots:
         QString poem, id;
         int half = 0;
         {
+            qint64 now = 1000; // outlives the window, whose page reads the clock as it closes
             MainWindow w(env);
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
             w.SetPracticeMode(true);
             TypeAlongPage *page = show<TypeAlongPage>(w);
-            qint64 now = 1000;
             page->clock = [&now] { return now; };
             // The shortest Tang poem.
             const QList<CatalogueEntry> poems = page->catalogue().entries(QStringLiteral("唐诗"));
@@ -162,12 +162,12 @@ private slots:
         } // closed without leaving practice mode
         QVERIFY(QFileInfo::exists(env.typeAlongFile));
 
+        qint64 now = 500'000;
         MainWindow w(env);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.SetPracticeMode(true);
         TypeAlongPage *page = show<TypeAlongPage>(w);
-        qint64 now = 500'000;
         page->clock = [&now] { return now; };
         QCOMPARE(page->sitting().target(), poem);
         QCOMPARE(page->sitting().position(), half);

@@ -11,6 +11,7 @@
 #include "data/BundledTexts.h"
 #include "data/DataFiles.h"
 #include "data/OutputFile.h"
+#include "typing/PracticeText.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -28,7 +29,7 @@ namespace {
 // texts.dat: the practice texts of fortunes-zh.
 void buildTextsFile(const Inputs &inputs, const CharacterSet &set)
 {
-    const QString known = set.codeOrder.join(QString());
+    const zu::KnownCharacters known(set.codeOrder.join(QString()));
     const std::vector<zu::BundledText> texts
         = readFortuneTexts(inputs.fortunesDir, [&](QChar c) { return known.contains(c); });
     const std::optional<QByteArray> bytes = zu::writeBundledTexts(texts);
