@@ -190,6 +190,41 @@ private slots:
         QCOMPARE(plotted[0].start.toLocalTime().date(), QDate::currentDate());
     }
 
+    // A kept sitting whose row is not in the progress file (a new file) takes
+    // a new row, never an id the file gives another sitting.
+    void keptSittingTakesNoOtherRow()
+    {
+        QTemporaryDir dir;
+        MainWindow::Environment env = environment(dir);
+        env.typeAlongFile = dir.filePath(QStringLiteral("typealong.json"));
+        qint64 now = 0;
+        {
+            MainWindow w(env);
+            w.SetPracticeMode(true);
+            TypeAlongPage *page = show<TypeAlongPage>(w);
+            page->clock = [&now] { return now; };
+            QVERIFY(page->setPracticeText(QStringLiteral("中国人民"), QStringLiteral("粘贴的文字")));
+            typeKeys(w, QStringLiteral("khlg "), now);
+            page->keep();
+        }
+        env.progressFile = dir.filePath(QStringLiteral("another.sqlite"));
+        MainWindow w(env);
+        w.SetPracticeMode(true);
+        TypeAlongPage *page = show<TypeAlongPage>(w);
+        page->clock = [&now] { return now; };
+        QCOMPARE(page->sitting().position(), 2);
+        practice::ProgressStore *store = w.practicePanel->context().store;
+        practice::Sitting roots;
+        roots.drill = QStringLiteral("root");
+        roots.items = 3;
+        QVERIFY(store->saveSitting(roots));
+        typeKeys(w, QStringLiteral("wwna"), now);
+        const QList<practice::Sitting> all = store->sittings();
+        QCOMPARE(all.size(), 2);
+        QVERIFY(all[0].id != all[1].id);
+        QCOMPARE(store->sittings(QString::fromLatin1(TypeAlongPage::kDrill)).value(0).units, 4);
+    }
+
     // A one-minute test ends by itself at its time, on the page's clock, and
     // is kept apart from free typing.
     void timedTestEndsByItself()
