@@ -22,6 +22,19 @@ namespace {
 MainWindow::Environment environment(const QTemporaryDir &dir) { return test::CompiledDataEnvironment(dir); }
 template <typename Page> Page *show(MainWindow &w) { return test::ShowDrillPage<Page>(w); }
 
+// The window shown in practice mode on its type-along page, whose clock reads
+// now; nullptr when the window could not be shown.
+TypeAlongPage *openTypeAlong(MainWindow &w, qint64 &now)
+{
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w))
+        return nullptr;
+    w.SetPracticeMode(true);
+    TypeAlongPage *page = show<TypeAlongPage>(w);
+    page->clock = [&now] { return now; };
+    return page;
+}
+
 // Types keys into the practice panel, a quarter of a second apart.
 void typeKeys(MainWindow &w, const QString &keys, qint64 &now, const std::function<void(QChar)> &after = {})
 {
@@ -143,11 +156,8 @@ private slots:
         {
             qint64 now = 1000; // outlives the window, whose page reads the clock as it closes
             MainWindow w(env);
-            w.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&w));
-            w.SetPracticeMode(true);
-            TypeAlongPage *page = show<TypeAlongPage>(w);
-            page->clock = [&now] { return now; };
+            TypeAlongPage *page = openTypeAlong(w, now);
+            QVERIFY(page);
             // The shortest Tang poem.
             const QList<CatalogueEntry> poems = page->catalogue().entries(QStringLiteral("唐诗"));
             QVERIFY(!poems.isEmpty());
@@ -164,11 +174,8 @@ private slots:
 
         qint64 now = 500'000;
         MainWindow w(env);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.SetPracticeMode(true);
-        TypeAlongPage *page = show<TypeAlongPage>(w);
-        page->clock = [&now] { return now; };
+        TypeAlongPage *page = openTypeAlong(w, now);
+        QVERIFY(page);
         QCOMPARE(page->sitting().target(), poem);
         QCOMPARE(page->sitting().position(), half);
         QCOMPARE(page->textBox->currentData().toString(), id); // the chooser's last choice
