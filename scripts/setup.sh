@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 debs=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libqt6sql6-sqlite zlib1g-dev
-  unicode-data rime-data-wubi
+  unicode-data rime-data-wubi fortunes-zh
   fonts-noto-cjk
   bzip2 nodejs npm
   xvfb xauth imagemagick groff-base

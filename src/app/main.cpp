@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "data/ProgramData.h"
+#include "typing/KeptTypeAlong.h"
 #include "ui/MainWindow.h"
 #include "ui/SingleInstance.h"
 
@@ -32,6 +33,7 @@ int main(int argc, char **argv)
     zu::MainWindow::Environment environment;
     environment.appDir = zu::ProgramData::locateAppDir(QCoreApplication::applicationDirPath());
     environment.padFile = zu::MainWindow::DefaultPadFile();
+    environment.typeAlongFile = zu::KeptTypeAlongPath();
     zu::MainWindow window(environment);
 
     // Centred on the screen, frame included.

@@ -6,6 +6,14 @@
 
 namespace zu::practice {
 
+ItemProgress ReviewSoon(ItemProgress state, qint64 turn)
+{
+    state.box = 1;
+    state.streak = 0;
+    state.due = std::min(state.due, turn);
+    return state;
+}
+
 Scheduler::Scheduler(QStringList items, const QHash<QString, ItemProgress> &known, qint64 turn, quint32 seed,
                      SchedulerRules rules)
     : m_items(std::move(items)), m_turn(turn), m_rules(rules), m_random(seed)

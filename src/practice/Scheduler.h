@@ -31,6 +31,11 @@ struct SchedulerRules {
     int learningLimit = 4; // items in box 1-2 before no new one is introduced
 };
 
+// An item missed outside its drill (a character mistyped in type-along): it
+// goes to box 1 and is due at once, as if it had just been missed in the
+// drill; its counts of answers stay the drill's own.
+ItemProgress ReviewSoon(ItemProgress state, qint64 turn);
+
 class Scheduler {
 public:
     // items: the drill's items in the order they are introduced. known: the

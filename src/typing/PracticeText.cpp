@@ -1,6 +1,7 @@
 #include "typing/PracticeText.h"
 
 #include "data/Gbk.h"
+#include "typing/Punctuation.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -45,12 +46,29 @@ KnownCharacters::KnownCharacters(const PhraseTable &table)
             m_bits.setBit(t.front().unicode());
 }
 
+TextCharClass ClassifyTextChar(QChar c, const KnownCharacters &known)
+{
+    if (known.contains(c))
+        return TextCharClass::Character;
+    if (isTypedPunctuation(c))
+        return TextCharClass::Punctuation;
+    if (c.unicode() < 0x80 && c.isLetterOrNumber())
+        return TextCharClass::Literal;
+    return c.isSpace() ? TextCharClass::Space : TextCharClass::Other;
+}
+
+bool IsTypedTextChar(QChar c, const KnownCharacters &known)
+{
+    const TextCharClass k = ClassifyTextChar(c, known);
+    return k != TextCharClass::Space && k != TextCharClass::Other;
+}
+
 PracticeText FilterPracticeText(const QString &raw, const KnownCharacters &known)
 {
     PracticeText out;
     out.text.reserve(raw.size());
     for (QChar c : raw) {
-        if (known.contains(c))
+        if (IsTypedTextChar(c, known))
             out.text += c;
         else if (!c.isSpace() && !c.isLowSurrogate()) // a pair counts once
             ++out.skipped;

@@ -22,14 +22,26 @@ private:
     QBitArray m_bits{0x10000};
 };
 
+// What type-along does with a character of a text.
+enum class TextCharClass {
+    Character,   // typed by its Wubi code: one of the known characters
+    Punctuation, // Chinese punctuation, typed with its key (see Punctuation.h)
+    Literal,     // an ASCII letter or digit, typed as itself
+    Space,       // white space: left out, not counted
+    Other,       // anything else: left out and counted
+};
+// The one place that decides which characters of a text are typed.
+TextCharClass ClassifyTextChar(QChar c, const KnownCharacters &known);
+bool IsTypedTextChar(QChar c, const KnownCharacters &known);
+
 struct PracticeText {
-    QString text;      // the known characters only, in order
+    QString text;      // the typed characters only (see ClassifyTextChar), in order
     int skipped = 0;   // other characters left out (white space is not counted)
     QString encoding;  // "UTF-8", "UTF-16LE", "UTF-16BE" or "GBK" for a file
     QString error;     // why nothing was loaded; empty on success
 };
 
-// Keeps the known characters of raw text.
+// Keeps the typed characters of raw text.
 PracticeText FilterPracticeText(const QString &raw, const KnownCharacters &known);
 
 // The text of a file's bytes: UTF-16 (little- or big-endian) when they begin

@@ -75,7 +75,8 @@ MainWindow::MainWindow(const Environment &environment, QWidget *parent)
       settings(environment.settingsFile),
       strings(environment.strings),
       putOnClipboard(PutTextOnClipboard),
-      progressFile(environment.progressFile)
+      progressFile(environment.progressFile),
+      typeAlongFile(environment.typeAlongFile)
 {
     programData.appDir = environment.appDir;
     setWindowTitle(QStringLiteral("zu五笔助手"));

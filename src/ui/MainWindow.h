@@ -58,6 +58,7 @@ public:
         QString settingsFile; // empty: the user's settings store; else an INI file
         QString progressFile; // empty: progress.sqlite in the application's data folder
         QString padFile;      // where the typing pad's text is kept; empty: not kept
+        QString typeAlongFile; // where the type-along sitting is kept; empty: not kept
     };
 
     // The pad file in the user's application data folder.
@@ -153,6 +154,7 @@ public:
     void OpenWritingPlayer();
 
     QString progressFile;
+    QString typeAlongFile; // where the type-along page keeps its sitting
     // Opened when practice mode is first entered.
     std::unique_ptr<practice::ProgressStore> progressStore;
 

@@ -5,6 +5,7 @@
 #include "data/ProgramData.h"
 #include "data/StringTables.h"
 #include "ui/Palette.h"
+#include "ui/SavedSettings.h"
 #include "ui/SittingPlot.h"
 #include "ui/TypeAlongPage.h"
 
@@ -415,6 +416,8 @@ void ProgressPage::activated()
         }
     }
     m_plot->setSittings(store->sittings(QString::fromLatin1(TypeAlongPage::kDrill)));
+    if (context().savedNumber) // set on the type-along page
+        m_plot->setGoal(context().savedNumber(SavedSettings::kTypingGoal));
     const QList<Sitting> sittings = store->sittings();
     QString lastSitting; // under the columns, so that they leave room for the plot
     if (!sittings.isEmpty()) {

@@ -53,6 +53,8 @@ void MainWindow::BuildPractice()
     context.lightKeys = [this](const QString &keys) { keyLights->light(keys); };
     context.tintKeys = [this](const QHash<QChar, QColor> &tints) { keyLights->tint(tints); };
     context.strings = &strings;
+    context.savedNumber = [this](const char *key) { return settings.number(key); };
+    context.saveNumber = [this](const char *key, int value) { settings.setChoice(key, value); };
     const QImage cards(QStringLiteral(":/pictures/rootcards.png"));
     // The root cards have the root sheet's grid, in larger cells.
     context.rootPicture = [cards](QChar key, int column) {
@@ -63,7 +65,7 @@ void MainWindow::BuildPractice()
     const QList<practice::RootCell> cells = practice::RootCells(PictureClip2, kRootCellSize, kRootSheetColumns);
     practicePanel->addDrillPage(new RootDrillPage(cells), QStringLiteral("字根练习"));
     practicePanel->addDrillPage(new CharDrillPage, QStringLiteral("单字练习"));
-    practicePanel->addDrillPage(new TypeAlongPage, QStringLiteral("跟打练习"));
+    practicePanel->addDrillPage(new TypeAlongPage(typeAlongFile), QStringLiteral("跟打练习"));
     practicePanel->addDrillPage(new ProgressPage(cells), QStringLiteral("练习进度"));
     // The drill last shown is shown again.
     if (DrillPage *last = practicePanel->drillAt(settings.number(SavedSettings::kPracticePage)))

@@ -42,6 +42,9 @@ struct PracticeContext {
     std::function<QPixmap(QChar key, int column)> rootPicture;
     // Tells the learner something once, in the panel's status line.
     std::function<void(const QString &message)> say;
+    // A whole number kept in the saved settings (0 when absent), and storing one.
+    std::function<int(const char *key)> savedNumber;
+    std::function<void(const char *key, int value)> saveNumber;
 };
 
 class DrillPage : public QWidget {

@@ -16,6 +16,7 @@ public:
     static constexpr const char *kEdition = "Teachyes";    // "0" teaching, "1" typing
     static constexpr const char *kPractice = "Practiceyes"; // "1": the window opens in practice mode
     static constexpr const char *kPracticePage = "Practicepage"; // the drill tab last shown, from 0
+    static constexpr const char *kTypingGoal = "Typinggoal"; // type-along goal, characters a minute; 0: none
     static constexpr const char *kLookupBase = "lookupBase";
     static constexpr const char *kDefaultLookupBase = "https://hanyu.baidu.com";
 

@@ -35,6 +35,26 @@ class SchedulerTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Characters missed in type-along, one new to the drill and one it knew
+    // well, are asked before anything else; their answer counts stay.
+    void missedElsewhereComesFirst()
+    {
+        const QStringList all = items(30);
+        QHash<QString, ItemProgress> stored;
+        stored[all[20]] = ItemProgress{12, 0, 5, 5, 6, 400};
+        stored[all[25]] = ReviewSoon({}, 40);
+        stored[all[20]] = ReviewSoon(stored[all[20]], 40);
+        QCOMPARE(stored[all[20]].answers, 12);
+        QCOMPARE(stored[all[20]].box, 1);
+        Scheduler s(all, stored, 40, 3);
+        QSet<QString> firstTwo;
+        for (int i = 0; i < 2; ++i) {
+            firstTwo << s.next();
+            s.answer(s.next(), true, 0);
+        }
+        QCOMPARE(firstTwo, (QSet<QString>{all[20], all[25]}));
+    }
+
     // Over many seeds and turns: after a miss, 3 to 8 other items, then it again.
     void missedItemReturnsWithinItsWindow()
     {

@@ -31,13 +31,14 @@ private slots:
         QTest::addColumn<QString>("encoding");
         QTest::addColumn<bool>("error");
         const QString sample = QStringLiteral("中国人民，我们。\n天 A乾");
-        QTest::newRow("utf-8") << sample.toUtf8() << "中国人民我们天" << 4 << "UTF-8" << false;
-        QTest::newRow("utf-8 with mark") << QByteArray("\xEF\xBB\xBF") + sample.toUtf8() << "中国人民我们天" << 4
+        QTest::newRow("utf-8") << sample.toUtf8() << "中国人民，我们。天A" << 1 << "UTF-8" << false;
+        QTest::newRow("utf-8 with mark") << QByteArray("\xEF\xBB\xBF") + sample.toUtf8() << "中国人民，我们。天A" << 1
                                          << "UTF-8" << false;
-        QTest::newRow("gbk") << gbk::encode(sample) << "中国人民我们天" << 4 << "GBK" << false;
+        QTest::newRow("gbk") << gbk::encode(sample) << "中国人民，我们。天A" << 1 << "GBK" << false;
         QTest::newRow("outside the bmp counts once") << QStringLiteral("中𨈈国").toUtf8() << "中国" << 1 << "UTF-8"
                                                      << false;
-        QTest::newRow("ascii only") << QByteArray("hello world") << "" << 10 << "UTF-8" << false;
+        QTest::newRow("ascii letters and digits") << QByteArray("hello world 42 #") << "helloworld42" << 1 << "UTF-8"
+                                                 << false;
         QTest::newRow("neither") << QByteArray("\xD6\xD0\xFF\xFE\x80\x81") << "" << 0 << "" << true;
         QTest::newRow("gbk cut short") << gbk::encode(QStringLiteral("中国")).chopped(1) << "" << 0 << "" << true;
         QTest::newRow("zero byte") << QByteArray("\xE4\xB8\xAD\0\x41", 5) << "" << 0 << "" << true;
@@ -176,7 +177,7 @@ private slots:
         clock.start();
         const PracticeText t = DecodePracticeText(big, known());
         qInfo() << "8 MB decoded and filtered in" << clock.elapsed() << "ms";
-        QCOMPARE(t.text.size(), qsizetype(big.size() / line.size()) * 8);
+        QCOMPARE(t.text.size(), qsizetype(big.size() / line.size()) * 10); // the punctuation is kept
     }
 };
 

@@ -7,6 +7,7 @@
 #include "analysis/QueryReport.h"
 #include "practice/DrillItems.h"
 #include "ui/MainWindow.h"
+#include "typing/Punctuation.h"
 #include "ui/PracticeDrills.h"
 #include "ui/TypeAlongPage.h"
 #include "ui/writing/WritingPlayerWidget.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -36,6 +38,11 @@ void press(MainWindow &w, QChar letter, int delayMs = 0)
 void typeAlong(MainWindow &w, TypeAlongPage *page, int words, int delayMs)
 {
     for (int n = 0; n < words && !page->sitting().finished(); ++n) {
+        const QChar mark = punctuationKey(page->sitting().target()[page->sitting().position()]);
+        if (!mark.isNull()) {
+            QTest::keyClick(w.practicePanel, mark.toLatin1(), {}, delayMs);
+            continue;
+        }
         const WordHint h = HintAt(page->phrases(), page->sitting().target(), page->sitting().position());
         for (const QChar k : h.code)
             press(w, k, delayMs);
@@ -133,16 +140,17 @@ int main(int argc, char **argv)
     QTest::keyClick(w.practicePanel, Qt::Key_Space);
     save(w, out, QStringLiteral("practice-characters.png"));
 
-    // Type-along: three short sittings at a growing pace, then a generated text
+    // Type-along: three short sittings at a growing pace, then a Tang poem
     // under way with a wrong character and the hint shown.
     auto *along = show<TypeAlongPage>(w);
+    along->goalBox->setValue(60);
     const QStringList texts = {QStringLiteral("我们的国家，人民的力量。"), QStringLiteral("中国人民在学习五笔字型。"),
                                QStringLiteral("今天我们一起打字，明天会更快。")};
     for (qsizetype i = 0; i < texts.size(); ++i) {
         along->setPracticeText(texts[i], QStringLiteral("粘贴的文字"));
         typeAlong(w, along, 100, 400 - 100 * int(i));
     }
-    along->generateText(5);
+    along->chooseText(along->catalogue().entries(QStringLiteral("唐诗")).value(20).id);
     typeAlong(w, along, 6, 150);
     press(w, u'f', 150);
     QTest::keyClick(w.practicePanel, Qt::Key_Space);

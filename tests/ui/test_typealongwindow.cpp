@@ -6,8 +6,10 @@
 #include "ui/MainWindow.h"
 #include "ui/PracticeDrills.h"
 #include "ui/SittingPlot.h"
+#include "typing/Punctuation.h"
 #include "ui/TypeAlongPage.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,6 +24,58 @@ namespace {
 
 MainWindow::Environment environment(const QTemporaryDir &dir) { return test::CompiledDataEnvironment(dir); }
 template <typename Page> Page *show(MainWindow &w) { return test::ShowDrillPage<Page>(w); }
+
+// The window shown in practice mode on its type-along page, whose clock reads
+// now; nullptr when the window could not be shown.
+TypeAlongPage *openTypeAlong(MainWindow &w, qint64 &now)
+{
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w))
+        return nullptr;
+    w.SetPracticeMode(true);
+    TypeAlongPage *page = show<TypeAlongPage>(w);
+    page->clock = [&now] { return now; };
+    return page;
+}
+
+// Types keys into the practice panel, a quarter of a second apart.
+void typeKeys(MainWindow &w, const QString &keys, qint64 &now, const std::function<void(QChar)> &after = {})
+{
+    for (QChar k : keys) {
+        if (k == u' ')
+            QTest::keyClick(w.practicePanel, Qt::Key_Space);
+        else if (k >= u'a' && k <= u'z')
+            QTest::keyClick(w.practicePanel, Qt::Key(Qt::Key_A + (k.unicode() - u'a')));
+        else
+            QTest::keyClick(w.practicePanel, k.toLatin1());
+        if (after)
+            after(k);
+        now += 250;
+    }
+}
+
+// Types text character by character as a learner would: each character by its
+// shortest code (Space when shorter than four letters, a digit when it is not
+// the first candidate), each mark by its key.
+void typeText(MainWindow &w, TypeAlongPage *page, const QString &text, qint64 &now)
+{
+    for (QChar c : text) {
+        const QChar key = punctuationKey(c);
+        if (!key.isNull()) {
+            typeKeys(w, QString(key), now);
+            continue;
+        }
+        const WordHint h = HintAt(page->phrases(), QString(c), 0);
+        QVERIFY2(!h.code.isEmpty(), qPrintable(QString(c)));
+        QVERIFY(h.place <= 9);
+        QString keys = h.code;
+        if (h.place > 1)
+            keys += QString::number(h.place);
+        else if (h.code.size() < 4 || page->phrases().lookupCode(h.code).end - page->phrases().lookupCode(h.code).begin > 1)
+            keys += u' ';
+        typeKeys(w, keys, now);
+    }
+}
 
 } // namespace
 
@@ -43,37 +97,36 @@ private slots:
             QVERIFY(page->candidatesLabel->toolTip().contains(QStringLiteral("万能键")));
             qint64 now = 1000;
             page->clock = [&now] { return now; };
-            QVERIFY(page->setPracticeText(QStringLiteral("中国人民，我们天下。"), QStringLiteral("粘贴的文字")));
-            QVERIFY(w.practicePanel->statusText().contains(QStringLiteral("跳过 2 个")));
+            QVERIFY(page->setPracticeText(QStringLiteral("中国人民，我们天下。#"), QStringLiteral("粘贴的文字")));
+            QVERIFY(w.practicePanel->statusText().contains(QStringLiteral("跳过 1 个"))); // the #, not the marks
 
             // The hint key names the next word's code.
             QTest::keyClick(w.practicePanel, TypeAlongPage::kHintKey);
             QCOMPARE(page->hintLabel->text(), QStringLiteral("中国人民 = klwn")); // the longest phrase
 
             // 中国 by Space, 人民 and 我们 commit themselves (one candidate on
-            // four letters), 地 for 天 is wrong, 下 by Space: 18 keys.
-            const QString keys = QStringLiteral("khlg wwnatrwuf gh ");
-            for (QChar k : keys) {
-                QTest::keyClick(w.practicePanel, k == u' ' ? Qt::Key_Space : Qt::Key(Qt::Key_A + (k.unicode() - u'a')));
+            // four letters), the marks by their keys, 地 for 天 is wrong, 下 by
+            // Space: 20 keys.
+            typeKeys(w, QStringLiteral("khlg wwna,trwuf gh ."), now, [&](QChar k) {
                 if (k == u'k') // the candidates while typing
                     QVERIFY(page->candidatesLabel->text().contains(QStringLiteral("1.中")));
-                now += 250;
-            }
+            });
             QVERIFY(page->sitting().finished());
-            QCOMPARE(page->sitting().typed(), QStringLiteral("中国人民我们地下"));
-            QVERIFY(page->sitting().isWrong(6));
+            QCOMPARE(page->sitting().typed(), QStringLiteral("中国人民，我们地下。"));
+            QVERIFY(page->sitting().isWrong(7));
             QCOMPARE(w.Text1->text(), QStringLiteral("天")); // the wrong place analysed
             QCOMPARE(w.Label8->text(), QStringLiteral("gd"));
 
             const TypingFigures f = page->figures();
-            QCOMPARE(f.typed, 8);
+            QCOMPARE(f.typed, 10);
             QCOMPARE(f.wrong, 1);
-            QCOMPARE(f.keys, 18);
-            QCOMPARE(f.elapsedMs, 17 * 250);
-            QVERIFY(page->figuresLabel->text().contains(QStringLiteral("正确率 87.5%")));
-            QVERIFY(page->figuresLabel->text().contains(QStringLiteral("速度 113 字/分")));
-            QVERIFY(page->figuresLabel->text().contains(QStringLiteral("码长 2.25")));
-            QVERIFY(page->lineLabel->text().contains(QStringLiteral("underline\">天")));
+            QCOMPARE(f.keys, 20);
+            QCOMPARE(f.elapsedMs, 19 * 250);
+            QVERIFY(page->figuresLabel->text().contains(QStringLiteral("正确率 90.0%")));
+            QVERIFY(page->figuresLabel->text().contains(QStringLiteral("速度 126 字/分")));
+            QVERIFY(page->figuresLabel->text().contains(QStringLiteral("码长 2.00")));
+            // The wrong place shows what was typed there, in red.
+            QVERIFY(page->lineLabel->text().contains(QStringLiteral("underline\">地")));
             w.SetPracticeMode(false);
         }
         // After a restart the sitting is in the progress view's plot.
@@ -85,10 +138,132 @@ private slots:
         QVERIFY(progress);
         const QList<practice::Sitting> plotted = progress->plot()->sittings();
         QCOMPARE(plotted.size(), 1);
-        QCOMPARE(plotted[0].units, 8);
-        QCOMPARE(plotted[0].correct, 7);
-        QCOMPARE(plotted[0].keys, 18);
-        QCOMPARE(plotted[0].durationMs, 17 * 250);
+        QCOMPARE(plotted[0].units, 10);
+        QCOMPARE(plotted[0].correct, 9);
+        QCOMPARE(plotted[0].keys, 20);
+        QCOMPARE(plotted[0].durationMs, 19 * 250);
+        // The mistyped 天 waits in the character drill's review.
+        QCOMPARE(w.practicePanel->context().store->items(QString::fromLatin1(CharDrillPage::kDrill)).value(QStringLiteral("天")).box, 1);
+    }
+
+    // A bundled poem chosen, half typed, the program closed: reopened, the
+    // poem stands at the same character with its figures; finished with its
+    // punctuation, the sitting is on the plot with its date.
+    void keptAcrossARestart()
+    {
+        QTemporaryDir dir;
+        MainWindow::Environment env = environment(dir);
+        env.typeAlongFile = dir.filePath(QStringLiteral("typealong.json"));
+        QString poem, id;
+        int half = 0;
+        {
+            qint64 now = 1000; // outlives the window, whose page reads the clock as it closes
+            MainWindow w(env);
+            TypeAlongPage *page = openTypeAlong(w, now);
+            QVERIFY(page);
+            // The shortest Tang poem.
+            const QList<CatalogueEntry> poems = page->catalogue().entries(QStringLiteral("唐诗"));
+            QVERIFY(!poems.isEmpty());
+            id = poems.first().id;
+            QVERIFY(page->chooseText(id));
+            QCOMPARE(page->textBox->currentData().toString(), id);
+            poem = page->sitting().target();
+            half = int(poem.size()) / 2;
+            typeText(w, page, poem.left(half), now);
+            QCOMPARE(page->sitting().position(), half);
+            QCOMPARE(page->sitting().typed(), poem.left(half));
+        } // closed without leaving practice mode
+        QVERIFY(QFileInfo::exists(env.typeAlongFile));
+
+        qint64 now = 500'000;
+        MainWindow w(env);
+        TypeAlongPage *page = openTypeAlong(w, now);
+        QVERIFY(page);
+        QCOMPARE(page->sitting().target(), poem);
+        QCOMPARE(page->sitting().position(), half);
+        QCOMPARE(page->textBox->currentData().toString(), id); // the chooser's last choice
+        QVERIFY(page->positionLabel->text().contains(QStringLiteral("%1/%2 字").arg(half).arg(poem.size())));
+        const qint64 before = page->figures().elapsedMs;
+        QCOMPARE(page->figures().typed, half);
+        typeText(w, page, poem.mid(half), now);
+        QVERIFY(page->sitting().finished());
+        QCOMPARE(page->sitting().typed(), poem);
+        QCOMPARE(page->figures().wrong, 0);
+        QVERIFY(page->figures().elapsedMs > before);
+
+        ProgressPage *progress = show<ProgressPage>(w);
+        const QList<practice::Sitting> plotted = progress->plot()->sittings();
+        QCOMPARE(plotted.size(), 1); // one sitting across the two runs
+        QCOMPARE(plotted[0].units, int(poem.size()));
+        QCOMPARE(progress->plot()->dateLabels(),
+                 QStringList{plotted[0].start.toLocalTime().toString(QStringLiteral("M/d"))});
+        QCOMPARE(plotted[0].start.toLocalTime().date(), QDate::currentDate());
+    }
+
+    // A kept sitting whose row is not in the progress file (a new file) takes
+    // a new row, never an id the file gives another sitting.
+    void keptSittingTakesNoOtherRow()
+    {
+        QTemporaryDir dir;
+        MainWindow::Environment env = environment(dir);
+        env.typeAlongFile = dir.filePath(QStringLiteral("typealong.json"));
+        qint64 now = 0;
+        {
+            MainWindow w(env);
+            w.SetPracticeMode(true);
+            TypeAlongPage *page = show<TypeAlongPage>(w);
+            page->clock = [&now] { return now; };
+            QVERIFY(page->setPracticeText(QStringLiteral("中国人民"), QStringLiteral("粘贴的文字")));
+            typeKeys(w, QStringLiteral("khlg "), now);
+            page->keep();
+        }
+        env.progressFile = dir.filePath(QStringLiteral("another.sqlite"));
+        MainWindow w(env);
+        w.SetPracticeMode(true);
+        TypeAlongPage *page = show<TypeAlongPage>(w);
+        page->clock = [&now] { return now; };
+        QCOMPARE(page->sitting().position(), 2);
+        practice::ProgressStore *store = w.practicePanel->context().store;
+        practice::Sitting roots;
+        roots.drill = QStringLiteral("root");
+        roots.items = 3;
+        QVERIFY(store->saveSitting(roots));
+        typeKeys(w, QStringLiteral("wwna"), now);
+        const QList<practice::Sitting> all = store->sittings();
+        QCOMPARE(all.size(), 2);
+        QVERIFY(all[0].id != all[1].id);
+        QCOMPARE(store->sittings(QString::fromLatin1(TypeAlongPage::kDrill)).value(0).units, 4);
+    }
+
+    // A one-minute test ends by itself at its time, on the page's clock, and
+    // is kept apart from free typing.
+    void timedTestEndsByItself()
+    {
+        QTemporaryDir dir;
+        MainWindow w(environment(dir));
+        w.SetPracticeMode(true);
+        TypeAlongPage *page = show<TypeAlongPage>(w);
+        qint64 now = 0;
+        page->clock = [&now] { return now; };
+        QVERIFY(page->setPracticeText(QStringLiteral("中国人民中国人民"), QStringLiteral("粘贴的文字")));
+        page->startTest(1);
+        QVERIFY(page->figuresLabel->text().contains(QStringLiteral("剩 1:00")));
+        typeKeys(w, QStringLiteral("khlg "), now);
+        now = 59'999;
+        page->checkTime();
+        QVERIFY(!page->sitting().over(now));
+        now = 60'001;
+        page->checkTime();
+        QVERIFY(page->sitting().over(now));
+        QVERIFY(w.practicePanel->statusText().contains(QStringLiteral("限时 1 分钟到")));
+        QVERIFY(page->figuresLabel->text().contains(QStringLiteral("剩 0:00")));
+        typeKeys(w, QStringLiteral("wwna"), now); // taken no more
+        QCOMPARE(page->sitting().typed(), QStringLiteral("中国"));
+        const practice::ProgressStore *store = w.practicePanel->context().store;
+        QCOMPARE(store->sittings(QString::fromLatin1(TypeAlongPage::kDrill)).size(), 0);
+        const QList<practice::Sitting> tests = store->sittings(QString::fromLatin1(TypeAlongPage::kTestDrill));
+        QCOMPARE(tests.size(), 1);
+        QCOMPARE(tests[0].durationMs, 60'000);
     }
 
     // The progress file locked by another program when a text is finished:

@@ -5,10 +5,14 @@
 #include "DatagenInputs.h"
 #include "glyphs/ExtensionSet.h"
 #include "glyphs/GlyphData.h"
+#include "sources/FortuneTexts.h"
 #include "tables/PhraseData.h"
 #include "tables/CharacterTables.h"
 
+#include "data/BundledTexts.h"
 #include "data/DataFiles.h"
+#include "data/OutputFile.h"
+#include "typing/PracticeText.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -20,6 +24,22 @@
 #include <stdexcept>
 
 using namespace zu::datagen;
+
+namespace {
+
+// texts.dat: the practice texts of fortunes-zh.
+void buildTextsFile(const Inputs &inputs, const CharacterSet &set)
+{
+    const zu::KnownCharacters known(set.codeOrder.join(QString()));
+    const std::vector<zu::BundledText> texts
+        = readFortuneTexts(inputs.fortunesDir, [&](QChar c) { return known.contains(c); });
+    const std::optional<QByteArray> bytes = zu::writeBundledTexts(texts);
+    const QString path = inputs.outDir + "/" + zu::BundledTexts::fileName;
+    if (!bytes || !zu::WriteWholeFile(path, *bytes))
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -33,7 +53,8 @@ int main(int argc, char **argv)
     QCommandLineOption out("out", "Where to write the data files.", "dir");
     QCommandLineOption unicode("unicode", "Unihan folder (unicode-data).", "dir", Inputs{}.unicodeDir);
     QCommandLineOption wubi("wubi", "wubi86.dict.yaml (rime-data-wubi).", "file", Inputs{}.wubiDictionary);
-    parser.addOptions({npm, out, unicode, wubi});
+    QCommandLineOption fortunes("fortunes", "The fortunes-zh texts' folder.", "dir", Inputs{}.fortunesDir);
+    parser.addOptions({npm, out, unicode, wubi, fortunes});
     parser.process(app);
     if (!parser.isSet(npm) || !parser.isSet(out)) {
         std::fprintf(stderr, "zuwubi-datagen: --npm and --out are required\n");
@@ -45,6 +66,7 @@ int main(int argc, char **argv)
     inputs.outDir = QDir(parser.value(out)).absolutePath();
     inputs.unicodeDir = parser.value(unicode);
     inputs.wubiDictionary = parser.value(wubi);
+    inputs.fortunesDir = parser.value(fortunes);
     for (const QString &dir : {inputs.outDir, inputs.stringsDir(), inputs.reportsDir(), inputs.picturesDir()})
         QDir().mkpath(dir);
 
@@ -55,6 +77,8 @@ int main(int argc, char **argv)
         std::printf("tables: %lld ms\n", timer.elapsed());
         buildPhraseFile(inputs, set);
         std::printf("phrase table: %lld ms\n", timer.elapsed());
+        buildTextsFile(inputs, set);
+        std::printf("practice texts: %lld ms\n", timer.elapsed());
         buildGlyphData(inputs, set);
         std::printf("glyph data: %lld ms\n", timer.elapsed());
         const ExtensionCheck check = buildExtension(inputs, set);
