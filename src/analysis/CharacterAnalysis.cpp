@@ -1,5 +1,6 @@
 #include "analysis/CharacterAnalysis.h"
 
+#include "analysis/CodeExceptions.h"
 #include "analysis/QueryReport.h"
 
 namespace zu {
@@ -79,6 +80,7 @@ CharacterAnalysis AnalyseCharacter(const ProgramData &data, const QString &c)
     a.otherCodes = CodesShortestFirst(data.files.charRecords[size_t(index)]);
     a.otherCodes.removeAll(a.shownCode);
     a.marks = RootMarks(data.rootTable, c, a.shownCode);
+    a.codeNote = CodeExceptions::compiledIn().note(c);
     return a;
 }
 

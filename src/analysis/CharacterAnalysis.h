@@ -24,6 +24,9 @@ struct CharacterAnalysis {
     QString shownCode;   // the shortest Wubi code, or "无" when charIndex is -1
     QStringList otherCodes; // the character's other codes, shortest first
     std::vector<RootMark> marks; // only for a known character
+    // For a character whose dictionary code no textbook split gives, the line
+    // that says so ("词典编码 khdc 与拆分不一致"); the marks show the textbook split.
+    QString codeNote;
 
     // False when c is not one of the 6,764 characters: the analysis stops after
     // the code, with no marks and a cleared component strip.

@@ -3,6 +3,7 @@
 // the order Wubi reads them, the strokes of the glyph that belong to each root,
 // and which of them are coded.
 #include "DatagenInputs.h"
+#include "decompose/ConsistencyCheck.h"
 #include "decompose/Decomposition.h"
 #include "sources/StrokeOrders.h"
 #include "sources/WubiDictionary.h"
@@ -22,16 +23,27 @@ public:
     // glyph or no stroke order.
     Decomposition decompose(const QString &ch) const;
 
+    // The same, where each component given keeps its own split: a split that
+    // divides one of them otherwise costs more (卢 is ⺊ 尸 in 垆 as on its own),
+    // unless the code leaves no other.
+    Decomposition decompose(const QString &ch, const QList<ComponentSplit> &kept) const;
+
     const WubiDictionary &dictionary() const { return m_dictionary; }
     const StrokeOrders &strokeOrders() const { return m_orders; }
 
 private:
+    // pairByIndex: the stroke order's strokes paired with the glyph's index by
+    // index, without looking for another order.
+    Decomposition split(const QString &ch, const QList<ComponentSplit> &kept, bool pairByIndex) const;
+
     QString m_glyphDir;
     WubiDictionary m_dictionary;
     StrokeOrders m_orders;
 };
 
-// The decomposition of every character of set.codeOrder.
+// The decomposition of every character of set.codeOrder: each split alone,
+// then again, keeping each shared component's own split, for the characters
+// whose split divides a component otherwise.
 QHash<QString, Decomposition> decomposeAll(const Inputs &inputs, const CharacterSet &set);
 
 } // namespace zu::datagen

@@ -40,7 +40,7 @@ const QList<ChartRow> &chartRows()
                "车!=gngh/gnhg", "力!=nt>n:rs/tn?>n:sr"}},
         {'m', {"山=hnh:fbf", "由!=hnghg/hnhgg", "贝!=hnty", "冂=hn/hn:fr/tn:sr", "几!=tn:so/tn:sv/tn:sp", "冎=hnnyn"}},
         {'n', {"已=ngn 己=ngn 巳=ngn", "乙=n", "尸!=ngt:cjs/nhgt?", "心!=ynyy/yny*y", "忄=yyh/yhy?", "⺗=hyyy", "羽!=nygnyg",
-               "コ=ng", "乚=ny?>n"}},
+               "コ=ng/n*g", "乚=ny?>n"}},
         {'o', {"火=ytty", "灬=yyyy", "米!=ytghty", "业=hhyt/hhty/thty?"}},
         {'p', {"之=yny:kel", "宀=yyn", "冖=yn:de", "辶=yny:kal", "廴=ny:al", "礻=ynh", "衤=ynht"}},
         {'q', {"金=tygghytg", "钅=tgggn", "勹=tn:sr/nt?:rs", "⺈=tn:se", "𩵋=tnhnghg", "犭=tn:st", "乂=ty", "儿!=tn:su/tn:sh/thn?",

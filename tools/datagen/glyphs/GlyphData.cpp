@@ -100,6 +100,7 @@ void buildGlyphData(const Inputs &inputs, CharacterSet &set)
     const QHash<QString, Decomposition> decompositions = decomposeAll(inputs, set);
     writeDecompositionReport(inputs, set, decompositions);
     writeInconsistencyReport(inputs, set, decompositions);
+    writeCodeExceptionList(inputs, set, decompositions);
 
     // Glyph pictures and seeds, in pinyin order (the order of pppict.dll).
     QByteArray store;
