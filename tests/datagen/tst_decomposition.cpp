@@ -268,6 +268,9 @@ private slots:
         QTest::newRow("介") << "介" << "人 〢" << "0,1/2,3";
         QTest::newRow("辉") << "辉" << "⺌ 儿 冖 车" << "0,1,2,3/4,5/6,7/8,9,10,11";
         QTest::newRow("氐") << "氐" << "𠂆 七 丶" << "0,1/2,3/4";
+        // 犭's short 丿 crosses its hook; 乐's 丿 only meets its stroke: 𠂆.
+        QTest::newRow("乐") << "乐" << "𠂆 小" << "0,1/2,3,4";
+        QTest::newRow("狗") << "狗" << "犭 丿 勹 口" << "0,1/2/3,4/5,6,7";
         // The glyph draws 翰's 人 among the strokes of 羽: the roots take the
         // glyph's strokes of each, not the strokes at the stroke order's places.
         QTest::newRow("翰") << "翰" << "十 早 人 羽" << "0,1/2,3,4,5,6,7/11,14/8,9,10,12,13,15";

@@ -549,11 +549,17 @@ double formShapeCost(const Context &c, const Placed &p)
         && (g.pieces(st) > 1 || g.contact[st[1]][st[2]] != Contact::Cross))
         return cost + kWrongShapeCost;
     // Forms of one key whose strokes are of the same kinds are told apart by
-    // how the strokes stand: 人's meet at its top, 八's stand apart (份's 分
-    // is 八 刀, 介's top is 人); 儿's second stroke starts right of its 丿's
-    // top, 𠂆's under it (光 inside 辉 as on its own; 氐).
+    // how the strokes stand: 人's second stroke starts on its 丿, 八's stands
+    // apart (份's 分 is 八 刀; 介's top is 人, also squeezed in 界); 儿's second
+    // stroke starts right of its 丿's top, 𠂆's under it (光 inside 辉 as on
+    // its own; 氐); 犭's short 丿 crosses its long hook, 𠂆's meets its stroke
+    // (乐 = 𠂆 小).
     if ((t == QStringLiteral("人") || t == QStringLiteral("八")) && st.size() == 2
-        && (g.contact[st[0]][st[1]] == Contact::Apart) != (t == QStringLiteral("八")))
+        && (g.contact[st[0]][st[1]] == Contact::Apart && distanceToLine(g.medians[st[1]].first(), g.medians[st[0]]) > 50)
+               != (t == QStringLiteral("八")))
+        return cost + kWrongShapeCost;
+    if ((t == QStringLiteral("犭") || t == QStringLiteral("𠂆")) && st.size() == 2
+        && (g.contact[st[0]][st[1]] == Contact::Cross) != (t == QStringLiteral("犭")))
         return cost + kWrongShapeCost;
     if ((t == QStringLiteral("儿") || t == QStringLiteral("𠂆")) && st.size() == 2
         && (g.medians[st[1]].first().x() > g.medians[st[0]].first().x()) != (t == QStringLiteral("儿")))
