@@ -317,6 +317,10 @@ private slots:
         // 乚 is one stroke: 叕's third 又 (乛 and a dot, as マ in 予) is 又, not 乚
         // with a dot.
         QTest::newRow("掇") << "掇" << "扌 又 又 又 又";
+        // The dot inside a final 瓦 is read before its 乚, as a final 戈's dot
+        // before its 丿: 瓦 = 一 乙 丶 乙, each one stroke (gnyn).
+        QTest::newRow("瓦") << "瓦" << "一 乙 丶 乙";
+        QTest::newRow("瓶") << "瓶" << "䒑 廾 一 乙 丶 乙";
         // 口's 丨 ends at its closing 一: 𠂤's long 丨 and two コ are no 口.
         QTest::newRow("遣") << "遣" << "口 丨 一 コ 丨 コ 辶";
     }
@@ -419,15 +423,16 @@ private slots:
     }
 
     // One component, one split: a component is split inside a character as
-    // it is on its own, where the code allows (卢 in 垆, 襄 in 穰, 光 in 耀).
+    // it is on its own, where the code allows (卢 in 垆, 襄 in 穰, 光 in 耀,
+    // 瓦 in 瓷), also at the cost of a root more.
     void componentKeepsItsOwnSplit()
     {
         CharacterSet set;
-        set.codeOrder = QString::fromUtf8("尸卢垆泸襄穰壤光耀").split(QString(), Qt::SkipEmptyParts);
+        set.codeOrder = QString::fromUtf8("尸卢垆泸襄穰壤光耀瓦瓷").split(QString(), Qt::SkipEmptyParts);
         const QHash<QString, Decomposition> all = decomposeAll(testInputs(), set);
         const QList<QPair<QString, QString>> expected = {
             {"垆", "土 ⺊ 尸"}, {"泸", "氵 ⺊ 尸"}, {"穰", "禾 亠 口 口 一 廿 𧘇"},
-            {"壤", "土 亠 口 口 一 廿 𧘇"}, {"耀", "⺌ 儿 羽 亻 主"}};
+            {"壤", "土 亠 口 口 一 廿 𧘇"}, {"耀", "⺌ 儿 羽 亻 主"}, {"瓷", "冫 ⺈ 人 一 乙 丶 乙"}};
         for (const auto &[ch, roots] : expected) {
             QStringList got;
             for (const RootUse &r : all[ch].roots)

@@ -944,8 +944,11 @@ int splitsForCode(Context &c)
     const int n = int(c.classes.size());
     const int minRoots = c.code.size() == 3 ? 2 : 3;
     const int maxRoots = c.code.size() == 3 ? 2 : n;
+    // Splits that keep a component's own split may take two roots more (瓦's
+    // 一 乙 where 匕 would be one root fewer).
+    const int more = c.kept.isEmpty() ? 1 : 2;
     int fewest = 0;
-    for (int k = minRoots; k <= maxRoots && c.code.size() >= 3 && (fewest == 0 || k <= fewest + 1); ++k) {
+    for (int k = minRoots; k <= maxRoots && c.code.size() >= 3 && (fewest == 0 || k <= fewest + more); ++k) {
         c.maxRoots = k;
         c.dead.clear();
         Split split;
@@ -1034,7 +1037,9 @@ Decomposition Decomposer::split(const QString &ch, const QList<ComponentSplit> &
         return d;
     }
     // The dot of a final 戈 or 戋 is passed over: Wubi reads it before the 丿.
-    if (letters.endsWith(QLatin1String("ysk"))) {
+    // So is the dot inside a final 瓦 (横折, 竖提 ending in 乚, dot), read
+    // before its 乚: 瓦 = 一 乙 丶 乚, and 乚 keeps its one stroke.
+    if (letters.endsWith(QLatin1String("ysk")) || letters.endsWith(QLatin1String("hok"))) {
         const int n = int(c.classes.size());
         std::swap(c.classes[n - 1], c.classes[n - 2]);
         std::swap(c.letters[n - 1], c.letters[n - 2]);
