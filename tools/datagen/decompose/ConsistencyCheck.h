@@ -7,7 +7,9 @@
 // component's strokes among the character's strokes and compares how the roots
 // divide them. The result, reports/inconsistent.tsv, lists the characters
 // whose split of a component differs from the split most characters give it.
-// It is a review aid: nothing fails because of it.
+// It is a review aid: nothing fails because of it. The decomposition uses the
+// same placement to keep each component's own split (decomposeAll), so what
+// the report still lists is mostly what the code or a root's shape forces.
 #include "DatagenInputs.h"
 #include "decompose/Decomposition.h"
 #include "sources/StrokeOrders.h"

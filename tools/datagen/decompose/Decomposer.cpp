@@ -29,7 +29,9 @@ namespace zu::datagen {
 // estimate that disagrees with the identification code costs more than a root
 // more. Stroke kinds given in the chart (山 丨𠃊丨, 巾's 丨𠃌丨) weigh more
 // still. Among the plausible splits, 取大优先 then prefers at each step the
-// largest next root in writing order.
+// largest next root in writing order. Where the shared components a character
+// holds are given with their own splits, a split that divides one of them
+// otherwise costs more than a root.
 
 namespace {
 
