@@ -1,5 +1,6 @@
 #include "analysis/CharacterAnalysis.h"
 
+#include "analysis/CodeExceptions.h"
 #include "analysis/QueryReport.h"
 
 namespace zu {
@@ -98,6 +99,7 @@ CharacterAnalysis AnalyseCharacter(const ProgramData &data, const QString &c)
     a.otherCodes = CodesShortestFirst(*a.record);
     a.otherCodes.removeAll(a.shownCode);
     a.marks = MarkRoots(a.rootString, a.shownCode);
+    a.codeNote = CodeExceptions::compiledIn().note(c);
     return a;
 }
 

@@ -29,6 +29,9 @@ struct CharacterAnalysis {
     QStringList otherCodes; // the character's other codes, shortest first
     QString rootString;  // the root pairs of its split; empty without one
     std::vector<RootMark> marks; // only for a character with a split
+    // For a character whose dictionary code no textbook split gives, the line
+    // that says so ("词典编码 khdc 与拆分不一致"); the marks show the textbook split.
+    QString codeNote;
 
     // False when no code is known for c: the analysis stops after the code,
     // with no marks and a cleared component strip.

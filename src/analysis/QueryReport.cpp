@@ -68,7 +68,8 @@ QueryAnswer AnswerQuery(const ProgramData &data, const QString &c, const QString
     QStringList roots{kNoCode};
     if (a.known()) {
         // The roots of the full code: all pairs of the root string, each
-        // pointing to the full code's letter in its place.
+        // with the key that carries it. A character whose dictionary code no
+        // textbook split gives has the textbook split and a note that says so.
         const CharRecord &record = *a.record;
         codes = AllCodes(record);
         if (codes.isEmpty())
@@ -87,7 +88,8 @@ QueryAnswer AnswerQuery(const ProgramData &data, const QString &c, const QString
     answer.text = PrintableText(c) + u'\n'
                   + QStringLiteral("  拼音：") + PrintableText(a.readings) + u'\n'
                   + QStringLiteral("  编码：") + PrintableText(codes.join(u' ')) + u'\n'
-                  + QStringLiteral("  拆分：") + PrintableText(roots.join(QStringLiteral(", "))) + u'\n'
+                  + QStringLiteral("  拆分：") + PrintableText(roots.join(QStringLiteral(", ")))
+                  + (a.codeNote.isEmpty() ? QString() : QStringLiteral("；") + a.codeNote) + u'\n'
                   + QStringLiteral("  搜索：") + PrintableText(searchAddress) + u'\n';
     return answer;
 }

@@ -3,6 +3,8 @@
 #include "analysis/KeyPositions.h"
 #include "glyph/ComponentColouring.h"
 
+#include <algorithm>
+
 namespace zu {
 namespace {
 
@@ -13,6 +15,16 @@ constexpr int kKeyLineFirstX = 4380;
 
 bool isRootKey(QChar ch) { return ch >= u'a' && ch <= u'y'; }
 bool isDigit(QChar ch) { return ch >= u'0' && ch <= u'9'; }
+
+// How many roots a shown code marks: one per letter of a code of two letters
+// or more; all roots, up to four, for a one-letter simple code, whose one
+// letter names only the first root's key; the first root when there is no code.
+int MarkLimit(const QString &shownCode)
+{
+    if (shownCode.size() == 1)
+        return kMaxRootMarks;
+    return int(std::clamp<qsizetype>(shownCode.size(), 1, kMaxRootMarks));
+}
 
 } // namespace
 
@@ -42,11 +54,14 @@ std::vector<RootMark> MarkRoots(const QString &rootString, const QString &shownC
         RootMark mark;
         mark.root = r.mid(i, 2);
         mark.cell = (ch.unicode() - u'a') * kRootSheetColumns + (r[i + 1].unicode() - u'0');
-        mark.key = shownCode.mid(n, 1);
+        // The line goes to the key that carries the root, which is the code's
+        // letter in that place for a full code but not for a one-letter simple
+        // code (有 is e, its first root 𠂇 sits on d).
+        mark.key = QString(ch);
         mark.line = QLine(QPoint(kCopyWidth * n * kTwipsPerPixel + kKeyLineFirstX, kKeyLineTop),
                           KeyLineEnd(mark.key));
         marks.push_back(mark);
-        if (int(marks.size()) > shownCode.size() - 1 || int(marks.size()) == kMaxRootMarks)
+        if (int(marks.size()) >= MarkLimit(shownCode))
             break;
     }
     return marks;

@@ -20,7 +20,7 @@ constexpr int kKeyLineTop = 4560;    // twips: just below the strip, at the keyb
 struct RootMark {
     QString root; // the pair of the root string, e.g. "g1"
     int cell = 0; // cell of the root sheet: (letter - 'a') * 10 + digit
-    QString key;  // the code letter the line points to; empty beyond the code's end
+    QString key;  // the key that carries the root (the pair's letter): the line points to it
     QLine line;   // twips in the window's client area, upper end first
 };
 
@@ -31,9 +31,10 @@ QString RootString(const QString &rootTable, const QString &c);
 
 // Reads the root string pair by pair: a digit standing alone is skipped; a
 // code unit that is neither 'a'..'y' nor a digit, or a letter not followed by a
-// digit, ends it. Mark n points to code letter n + 1 of shownCode, and marking
-// stops once the marks reach the code's length (one mark at least when a pair
-// exists) or four.
+// digit, ends it. Each mark's line points to the key that carries its root.
+// Marking stops once the marks reach the code's length (one mark at least when
+// a pair exists) or four; a one-letter simple code marks all roots, up to four,
+// so that no root is joined to the one letter that types only the first.
 std::vector<RootMark> MarkRoots(const QString &rootString, const QString &shownCode);
 
 // Both steps: the marks of c from the root table.

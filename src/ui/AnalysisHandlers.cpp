@@ -49,13 +49,14 @@ void MainWindow::Text1_Change()
     if (!FontsDraw(Text1->font(), c))
         notes << kNotInFontsNote;
     analysisNote->setText(notes.join(QStringLiteral("；")));
+    codeNote->setText(analysis.codeNote);
     if (!analysis.known()) {
         Picture4->clear();
         return;
     }
 
     // Root marks: a picture per root beside "拆分：", a line from below the
-    // root's glyph copy to the key of its code letter.
+    // root's glyph copy to the key that carries the root.
     for (size_t n = 0; n < analysis.marks.size(); ++n) {
         const RootMark &mark = analysis.marks[n];
         Image7[n]->setPicture(QPixmap::fromImage(RootPicture(PictureClip2, mark.cell)));

@@ -241,6 +241,13 @@ void MainWindow::BuildAnalysisArea()
     analysisNote->move(analysisNote->x(),
                        Label6[1]->y() + Label6[1]->fontMetrics().ascent() - analysisNote->fontMetrics().ascent());
     setColours(analysisNote, QColor(120, 126, 134));
+    // Where the dictionary codes a character otherwise than its textbook
+    // split, two short lines after the fourth root picture say so.
+    codeNote = new QLabel(this);
+    codeNote->setFont(SongFont(8));
+    codeNote->setWordWrap(true);
+    codeNote->setGeometry(twipsRect(2340, 3390, 1245, 420));
+    setColours(codeNote, QColor(176, 64, 32));
     Label7 = label(this, 1320, 3810, QString(), SongFont(14.25));
     Label3 = label(this, 1320, 4245, QString(), SongFont(9));
     setColours(Label3, QColor(0, 0, 255));

@@ -92,6 +92,7 @@ public:
     AutoLabel *otherCodes = nullptr;          // after Label8, quieter: the other codes
     std::array<ImageBox *, 4> Image7{};       // root pictures
     AutoLabel *analysisNote = nullptr;        // in the roots' place: no split, or no glyph in the fonts
+    QLabel *codeNote = nullptr;               // after the root pictures: "词典编码 … 与拆分不一致"
     AutoLabel *Label7 = nullptr;              // the readings
     AutoLabel *Label3 = nullptr;              // online lookup link
     StripPicture *Picture4 = nullptr;         // component strip, 432 × 107 pixels

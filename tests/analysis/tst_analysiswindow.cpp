@@ -1,6 +1,7 @@
 // The query box's change handler in the real window over the compiled data:
 // what the user sees after typing, pasting and replacing characters.
 #include "analysis/CharacterAnalysis.h"
+#include "analysis/KeyPositions.h"
 #include "analysis/RootMarks.h"
 #include "glyph/ComponentColouring.h"
 #include "ui/Controls.h"
@@ -94,6 +95,19 @@ private slots:
         QCOMPARE(window->Label3->text(), "搜索“国”字");
         QCOMPARE(window->Label7->text(), "ɡuó");
         QCOMPARE(window->Label8->text(), AnalyseCharacter(window->programData, "国").shownCode);
+    }
+
+    // A code exception shows the textbook split and a line that says the
+    // dictionary codes it otherwise; the next character clears the line.
+    void codeExceptionSaysSo()
+    {
+        type("夔");
+        QVERIFY(window->codeNote->isVisible());
+        QCOMPARE(window->codeNote->text(), "词典编码 uhtt 与拆分不一致");
+        // The roots' lines go to their own keys: 丷 U, 厂 D, 目 H.
+        QCOMPARE(window->Line6[1]->line().p2(), QPointF(KeyLineEnd("d")) / 15.0);
+        type("国");
+        QCOMPARE(window->codeNote->text(), QString());
     }
 
     void pastingTwoKeepsTheFirst()

@@ -118,10 +118,11 @@ private slots:
         QTest::addColumn<int>("charIndex");
         QTest::addColumn<QString>("code");
         QTest::addColumn<int>("marks");
-        QTest::newRow("中") << "中" << "zhōnɡ zhònɡ" << 8 << "k" << 1;
+        // A one-letter simple code marks every root (up to four) on its own key.
+        QTest::newRow("中") << "中" << "zhōnɡ zhònɡ" << 8 << "k" << 2;
         QTest::newRow("甲, two marks") << "甲" << "jiǎ" << 0 << "gh" << 2;
         QTest::newRow("镕, list end") << "镕" << "rónɡ" << 10 << "qpmh" << 2;
-        QTest::newRow("国, one-letter code") << "国" << "" << 9 << "l" << 1;
+        QTest::newRow("国, one-letter code") << "国" << "" << 9 << "l" << 3;
         QTest::newRow("辛, no root entry") << "辛" << "" << 7 << "kkk" << 0;
         QTest::newRow("traditional form") << "國" << "ɡuó" << -1 << "无" << 0;
         QTest::newRow("和, readings only") << "和" << "hé he huo hè hú" << -1 << "无" << 0;

@@ -59,6 +59,14 @@ private slots:
         QVERIFY(blocks[1].contains("  拆分：口 K, 丨 H\n"));
     }
 
+    // A code exception: the textbook split with its own keys, then the note.
+    void codeExceptionSaysSo()
+    {
+        const Run r = zuwubi({"--query", "夔"});
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.out.contains("  拆分：丷 U, 厂 D, 目 H, 夂 T；词典编码 uhtt 与拆分不一致\n"), qPrintable(r.out));
+    }
+
     void unknownCharacterFails()
     {
         const Run r = zuwubi({"--query", "中，"});

@@ -1,5 +1,7 @@
 // The analysis over the compiled tables and data files in the build folder.
 #include "analysis/CharacterAnalysis.h"
+#include "analysis/CodeExceptions.h"
+#include "analysis/KeyPositions.h"
 #include "analysis/ComponentStrip.h"
 #include "data/ProgramData.h"
 #include "data/StringTables.h"
@@ -40,23 +42,63 @@ private slots:
         QCOMPARE(a.readings, "zhōnɡ zhònɡ");
         QCOMPARE(a.shownCode, "k"); // a first-level simple code
         QCOMPARE(a.charIndex, data.lists.CodeOrderIndex("中"));
-        QCOMPARE(a.marks.size(), size_t(1));
+        // Both roots, each joined to its own key: 口 to K, 丨 to H.
+        QCOMPARE(a.marks.size(), size_t(2));
         QCOMPARE(a.marks[0].key, "k");
-        QCOMPARE(a.marks[0].root.left(1), "k"); // 口, the first root, sits on k
         QCOMPARE(a.marks[0].line, QLine(4380, 4560, 8340, 6150));
+        QCOMPARE(a.marks[1].key, "h");
+        QCOMPARE(a.marks[1].line, QLine(4380 + 108 * 15, 4560, 6340, 6150));
+    }
+
+    // The shown code stays the shortest; every root's line goes to the key
+    // that carries it. A one-letter simple code names only its first root's
+    // key (有 is e, but 𠂇 sits on d): its roots are shown, up to four, each
+    // with its own key, as a two-letter code shows its two.
+    void marksGoToTheRootsKeys_data()
+    {
+        QTest::addColumn<QString>("c");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("有, one letter") << "有" << "e" << "de";
+        QTest::newRow("我, one letter") << "我" << "q" << "trnt";
+        QTest::newRow("不, one letter") << "不" << "i" << "gi";
+        QTest::newRow("和, one letter") << "和" << "t" << "tk";
+        QTest::newRow("国, one letter") << "国" << "l" << "lgy";
+        QTest::newRow("爱, two letters") << "爱" << "ep" << "ep";
+        QTest::newRow("镕, full code") << "镕" << "qpwk" << "qpwk";
+    }
+    void marksGoToTheRootsKeys()
+    {
+        QFETCH(QString, c);
+        QFETCH(QString, shown);
+        QFETCH(QString, keys);
+        const CharacterAnalysis a = AnalyseCharacter(data, c);
+        QCOMPARE(a.shownCode, shown);
+        QString got;
+        for (size_t k = 0; k < a.marks.size(); ++k) {
+            got += a.marks[k].key;
+            QCOMPARE(a.marks[k].root.left(1), a.marks[k].key);
+            QCOMPARE(a.marks[k].line.p2(), KeyLineEnd(a.marks[k].key));
+        }
+        QCOMPARE(got, keys);
     }
 
     void fullCodeMarksEveryRoot()
     {
-        // 国 is shown with its one-letter code and so one mark; its full code
-        // lgyi has a root for each of its first three letters.
-        const CharacterAnalysis a = AnalyseCharacter(data, "国");
-        QCOMPARE(a.shownCode, "l");
-        QCOMPARE(a.marks.size(), size_t(1));
+        // 国's full code lgyi has a root for each of its first three letters.
         const std::vector<RootMark> full = RootMarks(data.rootTable, "国", "lgyi");
         QCOMPARE(full.size(), size_t(3));
         for (size_t k = 0; k < full.size(); ++k)
             QCOMPARE(full[k].root.left(1), QString("lgy").mid(qsizetype(k), 1));
+    }
+
+    // A character whose dictionary code no textbook split gives says so; one
+    // whose split gives its code says nothing.
+    void codeExceptionNote()
+    {
+        QCOMPARE(AnalyseCharacter(data, "夔").codeNote, "词典编码 uhtt 与拆分不一致");
+        QCOMPARE(AnalyseCharacter(data, "国").codeNote, QString());
+        QVERIFY(CodeExceptions::compiledIn().size() >= 1);
     }
 
     void rong()

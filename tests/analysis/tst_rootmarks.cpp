@@ -49,12 +49,29 @@ private slots:
             << std::vector<ExpectedMark>{{1, "a", QLine(4380, 4560, 1340, 6150)}};
         QTest::newRow("y9 is the last cell")
             << "y9" << "y" << std::vector<ExpectedMark>{{249, "y", QLine(4380, 4560, 5840, 5100)}};
-        QTest::newRow("one-letter code, one mark")
-            << "l0g0y0" << "l" << std::vector<ExpectedMark>{{110, "l", QLine(4380, 4560, 9340, 6150)}};
+        // A one-letter simple code names only its first root's key: every root,
+        // up to four, is shown with the key that carries it.
+        QTest::newRow("one-letter code, every root on its own key")
+            << "l0g0y0" << "l"
+            << std::vector<ExpectedMark>{{110, "l", QLine(4380, 4560, 9340, 6150)},
+                                         {60, "g", QLine(6000, 4560, 5340, 6150)},
+                                         {240, "y", QLine(7620, 4560, 5840, 5100)}};
+        QTest::newRow("one-letter code, four roots at most")
+            << "a1b2c3d4" << "x"
+            << std::vector<ExpectedMark>{{1, "a", QLine(4380, 4560, 1340, 6150)},
+                                         {12, "b", QLine(6000, 4560, 5840, 7200)},
+                                         {23, "c", QLine(7620, 4560, 3840, 7200)},
+                                         {34, "d", QLine(9240, 4560, 3340, 6150)}};
+        // A code whose letters are not the roots' keys (a code exception): the
+        // lines still go to the keys of the roots.
+        QTest::newRow("code letters other than the roots' keys")
+            << "g1h2" << "gx"
+            << std::vector<ExpectedMark>{{61, "g", QLine(4380, 4560, 5340, 6150)},
+                                         {72, "h", QLine(4380 + 108 * 15, 4560, 6340, 6150)}};
         // A character with no code still gets its first root, its line aimed at
-        // the empty key's place.
+        // the root's key.
         QTest::newRow("empty code")
-            << "k0h0" << "" << std::vector<ExpectedMark>{{100, "", QLine(4380, 4560, 240, 5100)}};
+            << "k0h0" << "" << std::vector<ExpectedMark>{{100, "k", QLine(4380, 4560, 8340, 6150)}};
         QTest::newRow("empty root string") << "" << "abcd" << std::vector<ExpectedMark>{};
         QTest::newRow("only the first 8 code units count")
             << "1234567a1" << "a" << std::vector<ExpectedMark>{};

@@ -251,6 +251,32 @@ private slots:
         QTest::newRow("莲") << "莲" << "艹 车 辶" << "0,1,2/3,4,5,6/7,8,9";
         QTest::newRow("链") << "链" << "钅 车 辶" << "0,1,2,3,4/5,6,7,8/9,10,11";
         QTest::newRow("舢") << "舢" << "丿 舟 山" << "0/1,2,3,4,5/6,7,8";
+        // A frame root may be closed by a stroke written after what it holds,
+        // as 匚 in 区: 鹿's 𠃍 and the 一 under 〢 are one コ.
+        QTest::newRow("鹿") << "鹿" << "广 コ 〢 匕" << "0,1,2/3,6/4,5/9,10";
+        // A root takes strokes of one component: 阜's 十 keeps its 一, 𠂤's
+        // closing 一 stays with its コ (no 干 across the two).
+        QTest::newRow("阜") << "阜" << "亻 コ コ 十" << "0,1/2,3/4,5/6,7";
+        // 犬's dot stands at the upper right of 大: 獠's 丷 is no part of it.
+        QTest::newRow("獠") << "獠" << "犭 丿 大 小" << "0,1/2/3,4,5/12,13,14";
+        // 上 stands on its long 一; 一s beside a 丨 are 丨 and 二, not 上 or ⺊.
+        QTest::newRow("假") << "假" << "亻 コ 丨 又" << "0,1/2,3/4/9,10";
+        QTest::newRow("霞") << "霞" << "⻗ コ 丨 又" << "0,1,2,3,4,5,6,7/8,9/10/15,16";
+        // Roots of one key named by their shape: 八's strokes stand apart,
+        // 人's meet; 儿's hook starts right of its 丿, 𠂆's under it.
+        QTest::newRow("份") << "份" << "亻 八 刀" << "0,1/2,3/4,5";
+        QTest::newRow("介") << "介" << "人 〢" << "0,1/2,3";
+        QTest::newRow("辉") << "辉" << "⺌ 儿 冖 车" << "0,1,2,3/4,5/6,7/8,9,10,11";
+        QTest::newRow("氐") << "氐" << "𠂆 七 丶" << "0,1/2,3/4";
+        // 犭's short 丿 crosses its hook; 乐's 丿 only meets its stroke: 𠂆.
+        QTest::newRow("乐") << "乐" << "𠂆 小" << "0,1/2,3,4";
+        QTest::newRow("狗") << "狗" << "犭 丿 勹 口" << "0,1/2/3,4/5,6,7";
+        // The glyph draws 翰's 人 among the strokes of 羽: the roots take the
+        // glyph's strokes of each, not the strokes at the stroke order's places.
+        QTest::newRow("翰") << "翰" << "十 早 人 羽" << "0,1/2,3,4,5,6,7/11,14/8,9,10,12,13,15";
+        // Strokes by their shape: 肃's 小 is the long middle 丨 with the two
+        // short strokes beside it, its 〢 the two outer strokes.
+        QTest::newRow("肃") << "肃" << "彐 小 〢" << "0,1,2/3,6,7/4,5";
     }
 
     void teachingTable()
@@ -288,6 +314,15 @@ private slots:
         // 南 squeezed beside 讠: 丷 干 (a 丨 through a 一 is no 丁), and 丷's
         // second dot is no 手's 丿 (stroke kinds).
         QTest::newRow("谳") << "谳" << "讠 十 冂 丷 干 犬";
+        // 乚 is one stroke: 叕's third 又 (乛 and a dot, as マ in 予) is 又, not 乚
+        // with a dot.
+        QTest::newRow("掇") << "掇" << "扌 又 又 又 又";
+        // The dot inside a final 瓦 is read before its 乚, as a final 戈's dot
+        // before its 丿: 瓦 = 一 乙 丶 乙, each one stroke (gnyn).
+        QTest::newRow("瓦") << "瓦" << "一 乙 丶 乙";
+        QTest::newRow("瓶") << "瓶" << "䒑 廾 一 乙 丶 乙";
+        // 口's 丨 ends at its closing 一: 𠂤's long 丨 and two コ are no 口.
+        QTest::newRow("遣") << "遣" << "口 丨 一 コ 丨 コ 辶";
     }
 
     void allRoots()
@@ -385,6 +420,38 @@ private slots:
         QCOMPARE(lines[1], QStringLiteral("国\tlgyi\tl\t囗 王 丶\tl2g0y6\t0,1,7/2,3,4,5/6\t"));
         QCOMPARE(lines[2].section('\t', 0, 5), QStringLiteral("我\ttrnt\tq\t丿 扌 乙 丿\tt3r2n1t3\t0/1,2,3/4/5"));
         QCOMPARE(lines[3].section('\t', 0, 5), QStringLiteral("王\tgggg\tggg\t王\tg0\t0,1,2,3"));
+    }
+
+    // One component, one split: a component is split inside a character as
+    // it is on its own, where the code allows (卢 in 垆, 襄 in 穰, 光 in 耀,
+    // 瓦 in 瓷), also at the cost of a root more.
+    void componentKeepsItsOwnSplit()
+    {
+        CharacterSet set;
+        set.codeOrder = QString::fromUtf8("尸卢垆泸襄穰壤光耀瓦瓷").split(QString(), Qt::SkipEmptyParts);
+        const QHash<QString, Decomposition> all = decomposeAll(testInputs(), set);
+        const QList<QPair<QString, QString>> expected = {
+            {"垆", "土 ⺊ 尸"}, {"泸", "氵 ⺊ 尸"}, {"穰", "禾 亠 口 口 一 廿 𧘇"},
+            {"壤", "土 亠 口 口 一 廿 𧘇"}, {"耀", "⺌ 儿 羽 亻 主"}, {"瓷", "冫 ⺈ 人 一 乙 丶 乙"}};
+        for (const auto &[ch, roots] : expected) {
+            QStringList got;
+            for (const RootUse &r : all[ch].roots)
+                got << r.root;
+            QCOMPARE(got.join(' '), roots);
+            QCOMPARE(all[ch].code, m_decomposer->dictionary().fullCode(ch));
+        }
+    }
+
+    // The list of code exceptions the program shows: the characters whose
+    // split misses the dictionary's code, with that code.
+    void codeExceptionList()
+    {
+        QHash<QString, Decomposition> all;
+        const QStringList chars{QStringLiteral("夔"), QStringLiteral("国"), QStringLiteral("跋")};
+        for (const QString &ch : chars)
+            all.insert(ch, m_decomposer->decompose(ch));
+        QCOMPARE(zu::datagen::codeExceptionList(chars, m_decomposer->dictionary(), all),
+                 QStringLiteral("夔\tuhtt\n跋\tkhdc\n"));
     }
 
     // Where the dictionary's code and the splitting rules disagree, the

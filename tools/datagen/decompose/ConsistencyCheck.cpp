@@ -210,13 +210,12 @@ QString strokeList(const QList<int> &relative)
     return out.join(',');
 }
 
-// How the roots divide the component's strokes: each root that takes some of
-// them, with those strokes counted within the component from 0, and "+" when
-// the root also takes strokes outside the component: 甫 as "一(0) 月(1-4) 丨(5) 丶(6)".
-QString splitText(const Decomposition &d, const QList<int> &strokes)
+} // namespace
+
+QString componentSplitText(const QList<RootUse> &roots, const QList<int> &strokes)
 {
     QList<QPair<int, QString>> parts;
-    for (const RootUse &r : d.roots) {
+    for (const RootUse &r : roots) {
         QList<int> inside;
         bool outside = false;
         for (int s : r.strokes) {
@@ -238,16 +237,14 @@ QString splitText(const Decomposition &d, const QList<int> &strokes)
     return out.join(' ');
 }
 
-bool insideOneRoot(const Decomposition &d, const QList<int> &strokes)
+bool insideOneRoot(const QList<RootUse> &roots, const QList<int> &strokes)
 {
-    for (const RootUse &r : d.roots)
+    for (const RootUse &r : roots)
         if (r.strokes.size() > strokes.size()
             && std::all_of(strokes.begin(), strokes.end(), [&](int s) { return r.strokes.contains(s); }))
             return true;
     return false;
 }
-
-} // namespace
 
 ComponentTable parseComponentTable(const QString &text)
 {
@@ -297,68 +294,136 @@ QList<ComponentPlace> placeComponents(const QString &ch, const ComponentTable &t
     return out;
 }
 
+namespace {
+
+// The components placed in ch, with their strokes; empty when the roots'
+// stroke indices (the glyph's) cannot be taken for cnchar-order's, which is
+// only when both count the same strokes.
+QList<ComponentPlace> placesIn(Placer &placer, const QString &ch, const Decomposition &d, const StrokeOrders &orders)
+{
+    qsizetype strokes = 0;
+    for (const RootUse &r : d.roots)
+        strokes += r.strokes.size();
+    const QString seq = orders.classes(ch);
+    if (d.roots.isEmpty() || strokes != seq.size())
+        return {};
+    QList<int> all;
+    for (int i = 0; i < seq.size(); ++i)
+        all << i;
+    QList<ComponentPlace> places;
+    placer.place(ch, all, seq, places);
+    return places;
+}
+
+// How each shared component is split in each character.
+struct ComponentSamples {
+    QStringList components; // in order of first appearance, for a stable report
+    QHash<QString, QList<QPair<QString, QString>>> samples; // component → (character, split)
+};
+
+ComponentSamples sampleComponents(const QStringList &chars, const ComponentTable &table, const StrokeOrders &orders,
+                                  const QHash<QString, Decomposition> &decompositions)
+{
+    ComponentSamples out;
+    Placer placer(table, orders);
+    for (const QString &ch : chars) {
+        const Decomposition d = decompositions.value(ch);
+        for (const ComponentPlace &p : placesIn(placer, ch, d, orders)) {
+            // A component wholly inside a larger root (口 in 日, 十 in 木) is
+            // that root's business, not a split of the component.
+            if (insideOneRoot(d.roots, p.strokes))
+                continue;
+            if (!out.samples.contains(p.component))
+                out.components << p.component;
+            out.samples[p.component] << qMakePair(ch, componentSplitText(d.roots, p.strokes));
+        }
+    }
+    return out;
+}
+
+// The split most of the samples give, with its count; none for fewer than
+// three samples, a majority of one, or a tie.
+std::optional<QPair<QString, int>> majoritySplit(const QList<QPair<QString, QString>> &list)
+{
+    if (list.size() < 3)
+        return std::nullopt;
+    QHash<QString, int> counts;
+    for (const auto &s : list)
+        ++counts[s.second];
+    QString majority;
+    int best = 0;
+    bool tie = false;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > best) {
+            majority = it.key();
+            best = it.value();
+            tie = false;
+        } else if (it.value() == best) {
+            tie = true;
+        }
+    }
+    if (best < 2 || tie)
+        return std::nullopt;
+    return qMakePair(majority, best);
+}
+
+} // namespace
+
 QList<Inconsistency> findInconsistencies(const QStringList &chars, const ComponentTable &table,
                                          const StrokeOrders &orders,
                                          const QHash<QString, Decomposition> &decompositions)
 {
-    QStringList components; // in order of first appearance, for a stable report
-    QHash<QString, QList<QPair<QString, QString>>> samples; // component → (character, split)
-    Placer placer(table, orders);
-    for (const QString &ch : chars) {
-        const Decomposition d = decompositions.value(ch);
-        qsizetype strokes = 0;
-        for (const RootUse &r : d.roots)
-            strokes += r.strokes.size();
-        const QString seq = orders.classes(ch);
-        // The roots' stroke indices are the glyph's; they are cnchar-order's
-        // only when both count the same strokes.
-        if (d.roots.isEmpty() || strokes != seq.size())
-            continue;
-        QList<int> all;
-        for (int i = 0; i < seq.size(); ++i)
-            all << i;
-        QList<ComponentPlace> places;
-        placer.place(ch, all, seq, places);
-        for (const ComponentPlace &p : places) {
-            // A component wholly inside a larger root (口 in 日, 十 in 木) is
-            // that root's business, not a split of the component.
-            if (insideOneRoot(d, p.strokes))
-                continue;
-            if (!samples.contains(p.component))
-                components << p.component;
-            samples[p.component] << qMakePair(ch, splitText(d, p.strokes));
-        }
-    }
-
+    const ComponentSamples found = sampleComponents(chars, table, orders, decompositions);
     QList<Inconsistency> out;
-    for (const QString &component : components) {
-        const auto &list = samples[component];
-        if (list.size() < 3)
-            continue;
-        QHash<QString, int> counts;
-        for (const auto &s : list)
-            ++counts[s.second];
-        QString majority;
-        int best = 0;
-        bool tie = false;
-        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-            if (it.value() > best) {
-                majority = it.key();
-                best = it.value();
-                tie = false;
-            } else if (it.value() == best) {
-                tie = true;
-            }
-        }
-        if (best < 2 || tie)
+    for (const QString &component : found.components) {
+        const auto &list = found.samples[component];
+        const auto majority = majoritySplit(list);
+        if (!majority)
             continue;
         for (const auto &s : list)
-            if (s.second != majority)
-                out << Inconsistency{component, s.first, s.second, majority, best, int(list.size())};
+            if (s.second != majority->first)
+                out << Inconsistency{component, s.first, s.second, majority->first, majority->second,
+                                     int(list.size())};
     }
     // The most shared components first.
     std::stable_sort(out.begin(), out.end(),
                      [](const Inconsistency &a, const Inconsistency &b) { return a.total > b.total; });
+    return out;
+}
+
+QHash<QString, QString> componentOwnSplits(const QStringList &chars, const ComponentTable &table,
+                                           const StrokeOrders &orders, const WubiDictionary &dict,
+                                           const QHash<QString, Decomposition> &decompositions)
+{
+    const ComponentSamples found = sampleComponents(chars, table, orders, decompositions);
+    QHash<QString, QString> out;
+    for (const QString &component : found.components) {
+        const auto own = decompositions.constFind(component);
+        qsizetype strokes = 0;
+        if (own != decompositions.cend())
+            for (const RootUse &r : own->roots)
+                strokes += r.strokes.size();
+        if (own != decompositions.cend() && !own->roots.isEmpty() && own->code == dict.fullCode(component)
+            && strokes == orders.classes(component).size()) {
+            QList<int> all;
+            for (int i = 0; i < strokes; ++i)
+                all << i;
+            out.insert(component, componentSplitText(own->roots, all));
+        } else if (const auto majority = majoritySplit(found.samples[component])) {
+            out.insert(component, majority->first);
+        }
+    }
+    return out;
+}
+
+QList<ComponentSplit> componentSplitsIn(const QString &ch, const Decomposition &d, const ComponentTable &table,
+                                        const StrokeOrders &orders, const QHash<QString, QString> &ownSplits)
+{
+    Placer placer(table, orders);
+    QList<ComponentSplit> out;
+    for (const ComponentPlace &p : placesIn(placer, ch, d, orders))
+        if (const auto own = ownSplits.constFind(p.component); own != ownSplits.cend())
+            out << ComponentSplit{p.component, p.strokes, *own};
     return out;
 }
 

@@ -7,10 +7,13 @@
 // component's strokes among the character's strokes and compares how the roots
 // divide them. The result, reports/inconsistent.tsv, lists the characters
 // whose split of a component differs from the split most characters give it.
-// It is a review aid: nothing fails because of it.
+// It is a review aid: nothing fails because of it. The decomposition uses the
+// same placement to keep each component's own split (decomposeAll), so what
+// the report still lists is mostly what the code or a root's shape forces.
 #include "DatagenInputs.h"
 #include "decompose/Decomposition.h"
 #include "sources/StrokeOrders.h"
+#include "sources/WubiDictionary.h"
 
 #include <QHash>
 #include <QList>
@@ -62,6 +65,35 @@ struct Inconsistency {
 QList<Inconsistency> findInconsistencies(const QStringList &chars, const ComponentTable &table,
                                          const StrokeOrders &orders,
                                          const QHash<QString, Decomposition> &decompositions);
+
+// How the roots divide a component's strokes: each root that takes some of
+// them, with those strokes counted within the component from 0, and "+" when
+// the root also takes strokes outside the component: 甫 as "一(0) 月(1-4) 丨(5) 丶(6)".
+QString componentSplitText(const QList<RootUse> &roots, const QList<int> &strokes);
+
+// Whether one root takes all of the component's strokes and more (口 in 日):
+// the component is then that root's business, not a split of its own.
+bool insideOneRoot(const QList<RootUse> &roots, const QList<int> &strokes);
+
+// A component's strokes in one character and the split it keeps everywhere.
+struct ComponentSplit {
+    QString component;
+    QList<int> strokes;
+    QString split; // as componentSplitText writes it
+};
+
+// The split each shared component keeps: its own, where the component is one
+// of chars and its split gives the dictionary's code (卢 = ⺊ 尸, 光 = ⺌ 儿);
+// otherwise the split most characters give it, as the report judges it.
+QHash<QString, QString> componentOwnSplits(const QStringList &chars, const ComponentTable &table,
+                                           const StrokeOrders &orders, const WubiDictionary &dict,
+                                           const QHash<QString, Decomposition> &decompositions);
+
+// The components placed in ch that have a split of their own to keep, with
+// their strokes there; empty when the character's strokes cannot be matched
+// with its stroke order.
+QList<ComponentSplit> componentSplitsIn(const QString &ch, const Decomposition &d, const ComponentTable &table,
+                                        const StrokeOrders &orders, const QHash<QString, QString> &ownSplits);
 
 QString inconsistencyHeader();
 QString inconsistencyLine(const Inconsistency &i);

@@ -29,7 +29,9 @@ namespace zu::datagen {
 // estimate that disagrees with the identification code costs more than a root
 // more. Stroke kinds given in the chart (山 丨𠃊丨, 巾's 丨𠃌丨) weigh more
 // still. Among the plausible splits, 取大优先 then prefers at each step the
-// largest next root in writing order.
+// largest next root in writing order. Where the shared components a character
+// holds are given with their own splits, a split that divides one of them
+// otherwise costs more than a root.
 
 namespace {
 
@@ -156,6 +158,7 @@ struct Context {
     int keysKept = 0;
     QList<Split> found;
     QSet<QPair<quint64, int>> dead;
+    QList<ComponentSplit> kept; // components that keep their own split
 };
 
 bool isFlowRoot(const Placed &p)
@@ -530,11 +533,69 @@ double formShapeCost(const Context &c, const Placed &p)
     if (t == QStringLiteral("⺊") && st.size() == 2
         && distanceToLine(g.medians[st[1]].first(), g.medians[st[0]]) > 45)
         return cost + kWrongShapeCost;
+    // A 一 with a like 一 under it, both starting on the 丨, is the upper
+    // stroke of 二 beside that 丨, not ⺊'s (叚 in 假: コ 丨 二 コ 又).
+    if (t == QStringLiteral("⺊") && st.size() == 2) {
+        const int next = p.positions.last() + 1;
+        if (next < c.classes.size() && c.classes[next] == 'g') {
+            const int h = c.strokeAt[next];
+            const double ratio = g.length(h) / std::max(g.length(st[1]), 1.0);
+            if (distanceToLine(g.medians[h].first(), g.medians[st[0]]) <= 45 && ratio > 0.6 && ratio < 1.6)
+                return cost + kWrongShapeCost;
+        }
+    }
     // 五 is one piece, its 丨 running through the 𠃍; a 一 apart from the 口
     // under it is 一 and 口 (咸 in 减), a 丨 that only meets a 𠃍 below it is
     // 𠂤's (遣: 口 丨 一 丨 コ コ 辶).
     if (t == QStringLiteral("五") && st.size() == 4
         && (g.pieces(st) > 1 || g.contact[st[1]][st[2]] != Contact::Cross))
+        return cost + kWrongShapeCost;
+    // Forms of one key whose strokes are of the same kinds are told apart by
+    // how the strokes stand: 人's second stroke starts on its 丿, 八's stands
+    // apart (份's 分 is 八 刀; 介's top is 人, also squeezed in 界); 儿's second
+    // stroke starts right of its 丿's top, 𠂆's under it (光 inside 辉 as on
+    // its own; 氐); 犭's short 丿 crosses its long hook, 𠂆's meets its stroke
+    // (乐 = 𠂆 小).
+    if ((t == QStringLiteral("人") || t == QStringLiteral("八")) && st.size() == 2
+        && (g.contact[st[0]][st[1]] == Contact::Apart && distanceToLine(g.medians[st[1]].first(), g.medians[st[0]]) > 50)
+               != (t == QStringLiteral("八")))
+        return cost + kWrongShapeCost;
+    if ((t == QStringLiteral("犭") || t == QStringLiteral("𠂆")) && st.size() == 2
+        && (g.contact[st[0]][st[1]] == Contact::Cross) != (t == QStringLiteral("犭")))
+        return cost + kWrongShapeCost;
+    if ((t == QStringLiteral("儿") || t == QStringLiteral("𠂆")) && st.size() == 2
+        && (g.medians[st[1]].first().x() > g.medians[st[0]].first().x()) != (t == QStringLiteral("儿")))
+        return cost + kWrongShapeCost;
+    // 犬's dot stands at the upper right of its 大, above the 一; a dot below
+    // the 一 is another component's (獠: 大 then 丷).
+    if (t == QStringLiteral("犬") && st.size() == 4) {
+        const QRectF bar = g.boxes[st[0]], dot = g.boxes[st[3]];
+        if (dot.center().y() < bar.center().y() || dot.center().x() < bar.center().x())
+            return cost + kWrongShapeCost;
+    }
+    // 上's 丨 stands on its long 一, which reaches out on both sides; 一s that
+    // start at a 丨 and run to its right are 丨 and 二 (叚 in 假).
+    if (t == QStringLiteral("上") && st.size() == 3) {
+        const QRectF foot = g.boxes[st[2]];
+        const QList<QPointF> &v = g.medians[st[0]];
+        if (distanceToLine(v.last(), g.medians[st[2]]) > 60 || foot.left() > v.last().x() - 0.15 * foot.width())
+            return cost + kWrongShapeCost;
+    }
+    // 乚 is one stroke; it takes a dot after it only where the code leaves
+    // nothing else (尤 = 𠂇 乚), never where the strokes make 又 (叕).
+    if (t == QStringLiteral("乚") && st.size() == 2)
+        return cost + kWrongShapeCost;
+    // 口's 丨 and 𠃍 both end where its closing 一 lies, also when the 一 is
+    // written after what 囗 holds; a 丨 that runs on below it, or a 𠃍 that
+    // ends half-way, is 𠂤's (遣: 口 丨 一 丨 コ コ).
+    if ((t == QStringLiteral("口") || t == QStringLiteral("囗")) && st.size() == 3
+        && std::max(distanceToLine(g.medians[st[0]].last(), g.medians[st[2]]),
+                    distanceToLine(g.medians[st[1]].last(), g.medians[st[2]]))
+               > 60)
+        return cost + kWrongShapeCost;
+    // コ's 𠃍 ends on the 一 that closes it, written next or after the
+    // strokes the コ holds (鹿: 广 コ 〢 匕 匕).
+    if (t == QStringLiteral("コ") && st.size() == 2 && distanceToLine(g.medians[st[0]].last(), g.medians[st[1]]) > 60)
         return cost + kWrongShapeCost;
     return cost;
 }
@@ -606,12 +667,17 @@ double strayStrokeCost(const Context &c, const Split &split, const QList<QList<i
                              && e.x() < g.boxes[h].right() - 20;
                 if (!atEnd)
                     continue;
+                // Joined: an end of the 一 on another stroke of its root, or
+                // the end of a turning stroke on the 一 (コ's 𠃍 closed by it).
                 bool joined = false;
-                for (int other : split[b].positions)
+                for (int other : split[b].positions) {
+                    const QList<QPointF> &o = g.medians[c.strokeAt[other]];
                     joined |= other != pos && c.classes[other] != 'y'
-                              && std::min(distanceToLine(g.medians[h].first(), g.medians[c.strokeAt[other]]),
-                                          distanceToLine(g.medians[h].last(), g.medians[c.strokeAt[other]]))
-                                     <= 45;
+                              && (std::min(distanceToLine(g.medians[h].first(), o),
+                                           distanceToLine(g.medians[h].last(), o))
+                                      <= 45
+                                  || (c.classes[other] == 'n' && distanceToLine(o.last(), g.medians[h]) <= 45));
+                }
                 if (!joined)
                     cost += kStrokeElsewhereCost;
             }
@@ -678,6 +744,28 @@ double componentCost(const Context &c, const Split &split, const QList<QList<int
     return cost;
 }
 
+// What a split costs that divides a shared component otherwise than the
+// component's own split (光's 儿 read as 𠂆 inside 辉, 卢's 尸 broken into コ
+// 丿 inside 垆): more than a crossing and a root more, less than a root
+// without its shape.
+constexpr double kOtherComponentSplitCost = 4;
+
+RootUse rootUse(const Context &c, const Placed &p);
+
+double keptSplitCost(const Context &c, const Split &split)
+{
+    if (c.kept.isEmpty())
+        return 0;
+    QList<RootUse> roots;
+    for (const Placed &p : split)
+        roots << rootUse(c, p);
+    double cost = 0;
+    for (const ComponentSplit &k : c.kept)
+        if (!insideOneRoot(roots, k.strokes) && componentSplitText(roots, k.strokes) != k.split)
+            cost += kOtherComponentSplitCost;
+    return cost;
+}
+
 struct Scored {
     double score = 0;
     QString note;
@@ -709,7 +797,7 @@ Scored scoreSplit(const Context &c, const Split &split)
             if (g.contactBetween(roots[a], roots[b]) == Contact::Cross)
                 s.score += 2;
     }
-    s.score += strayStrokeCost(c, split, roots) + componentCost(c, split, roots);
+    s.score += strayStrokeCost(c, split, roots) + componentCost(c, split, roots) + keptSplitCost(c, split);
     // The passed-over dot of a final 戈 is a root of its own (减: 乙 丶 丿, no 乚).
     for (const Placed &p : split)
         if (p.positions.size() > 1 && p.positions.contains(c.passedOverDot))
@@ -858,8 +946,11 @@ int splitsForCode(Context &c)
     const int n = int(c.classes.size());
     const int minRoots = c.code.size() == 3 ? 2 : 3;
     const int maxRoots = c.code.size() == 3 ? 2 : n;
+    // Splits that keep a component's own split may take two roots more (瓦's
+    // 一 乙 where 匕 would be one root fewer).
+    const int more = c.kept.isEmpty() ? 1 : 2;
     int fewest = 0;
-    for (int k = minRoots; k <= maxRoots && c.code.size() >= 3 && (fewest == 0 || k <= fewest + 1); ++k) {
+    for (int k = minRoots; k <= maxRoots && c.code.size() >= 3 && (fewest == 0 || k <= fewest + more); ++k) {
         c.maxRoots = k;
         c.dead.clear();
         Split split;
@@ -881,11 +972,31 @@ Decomposer::Decomposer(const Inputs &inputs)
 
 Decomposition Decomposer::decompose(const QString &ch) const
 {
+    return decompose(ch, {});
+}
+
+Decomposition Decomposer::decompose(const QString &ch, const QList<ComponentSplit> &kept) const
+{
+    // The glyph's strokes paired anew where their order differs, unless only
+    // the pairing by index gives the dictionary's code.
+    const Decomposition d = split(ch, kept, false);
+    const QString full = m_dictionary.fullCode(ch);
+    if (!d.roots.isEmpty() && d.code != full) {
+        const Decomposition byIndex = split(ch, kept, true);
+        if (byIndex.code == full)
+            return byIndex;
+    }
+    return d;
+}
+
+Decomposition Decomposer::split(const QString &ch, const QList<ComponentSplit> &kept, bool pairByIndex) const
+{
     Decomposition d;
     QString letters = m_orders.letters.value(ch);
     QString sourceNote;
     const auto glyph = loadHanziGlyph(m_glyphDir, ch);
     Context c;
+    c.kept = kept;
     c.code = m_dictionary.fullCode(ch);
     if (!glyph || c.code.isEmpty()) {
         d.flag = QStringLiteral("no glyph or no code");
@@ -918,14 +1029,19 @@ Decomposition Decomposer::decompose(const QString &ch) const
         sourceNote += (sourceNote.isEmpty() ? QString() : QStringLiteral(", ")) + QStringLiteral("stroke classes from the glyph");
     }
     c.letters = letters;
-    for (int i = 0; i < c.classes.size(); ++i)
-        c.strokeAt << i;
+    if (pairByIndex)
+        for (int i = 0; i < c.classes.size(); ++i)
+            c.strokeAt << i;
+    else
+        c.strokeAt = pairWithGlyph(c.classes, c.letters, c.geometry);
     if (c.classes.size() > 60) {
         d.flag = QStringLiteral("too many strokes");
         return d;
     }
     // The dot of a final 戈 or 戋 is passed over: Wubi reads it before the 丿.
-    if (letters.endsWith(QLatin1String("ysk"))) {
+    // So is the dot inside a final 瓦 (横折, 竖提 ending in 乚, dot), read
+    // before its 乚: 瓦 = 一 乙 丶 乚, and 乚 keeps its one stroke.
+    if (letters.endsWith(QLatin1String("ysk")) || letters.endsWith(QLatin1String("hok"))) {
         const int n = int(c.classes.size());
         std::swap(c.classes[n - 1], c.classes[n - 2]);
         std::swap(c.letters[n - 1], c.letters[n - 2]);
@@ -1059,25 +1175,63 @@ Decomposition Decomposer::decompose(const QString &ch) const
     return d;
 }
 
-QHash<QString, Decomposition> decomposeAll(const Inputs &inputs, const CharacterSet &set, bool codeExceptions)
+namespace {
+
+// Runs split(i) for every i below n, the indices shared out among the
+// machine's cores: characters are independent.
+template <typename F>
+void forEachParallel(int n, F split)
 {
-    Decomposer decomposer(inputs);
-    decomposer.setCodeExceptions(codeExceptions);
-    // Characters are independent: split the list among the machine's cores.
-    const int n = int(set.codeOrder.size());
     const int workers = std::clamp(int(std::thread::hardware_concurrency()), 1, 4);
-    std::vector<Decomposition> results(size_t(n), Decomposition{});
     std::vector<std::thread> threads;
     for (int w = 0; w < workers; ++w)
         threads.emplace_back([&, w] {
             for (int i = w; i < n; i += workers)
-                results[size_t(i)] = decomposer.decompose(set.codeOrder[i]);
+                split(i);
         });
     for (std::thread &t : threads)
         t.join();
+}
+
+} // namespace
+
+QHash<QString, Decomposition> decomposeAll(const Inputs &inputs, const CharacterSet &set, bool codeExceptions)
+{
+    Decomposer decomposer(inputs);
+    decomposer.setCodeExceptions(codeExceptions);
+    const QStringList &chars = set.codeOrder;
+    const int n = int(chars.size());
+    std::vector<Decomposition> results(size_t(n), Decomposition{});
+    forEachParallel(n, [&](int i) { results[size_t(i)] = decomposer.decompose(chars[i]); });
+    QHash<QString, Decomposition> first;
+    for (int i = 0; i < n; ++i)
+        first.insert(chars[i], results[size_t(i)]);
+
+    // One component, one split: the characters that divide a shared component
+    // otherwise than its own split are split again, keeping it where the code
+    // allows.
+    const ComponentTable table = loadComponentTable(inputs.hanziDataDir() + "/cjk-decomp.txt.js");
+    const QHash<QString, QString> own
+        = componentOwnSplits(chars, table, decomposer.strokeOrders(), decomposer.dictionary(), first);
+    std::vector<QList<ComponentSplit>> kept{size_t(n)};
+    QList<int> again;
+    for (int i = 0; i < n; ++i) {
+        const Decomposition &d = results[size_t(i)];
+        kept[size_t(i)] = componentSplitsIn(chars[i], d, table, decomposer.strokeOrders(), own);
+        for (const ComponentSplit &k : kept[size_t(i)])
+            if (!insideOneRoot(d.roots, k.strokes) && componentSplitText(d.roots, k.strokes) != k.split) {
+                again << i;
+                break;
+            }
+    }
+    forEachParallel(int(again.size()), [&](int j) {
+        const int i = again[j];
+        results[size_t(i)] = decomposer.decompose(chars[i], kept[size_t(i)]);
+    });
+
     QHash<QString, Decomposition> out;
     for (int i = 0; i < n; ++i)
-        out.insert(set.codeOrder[i], results[size_t(i)]);
+        out.insert(chars[i], results[size_t(i)]);
     return out;
 }
 

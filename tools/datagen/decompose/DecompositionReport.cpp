@@ -46,6 +46,29 @@ double codeCheckRate(const QStringList &chars, const WubiDictionary &dict,
     return double(good) / chars.size();
 }
 
+QString codeExceptionList(const QStringList &chars, const WubiDictionary &dict,
+                          const QHash<QString, Decomposition> &decompositions)
+{
+    QString out;
+    for (const QString &ch : chars) {
+        const Decomposition d = decompositions.value(ch);
+        const QString full = dict.fullCode(ch);
+        if (!d.roots.isEmpty() && !full.isEmpty() && d.code != full)
+            out += ch + u'\t' + full + u'\n';
+    }
+    return out;
+}
+
+void writeCodeExceptionList(const Inputs &inputs, const CharacterSet &set,
+                            const QHash<QString, Decomposition> &decompositions)
+{
+    const WubiDictionary dict = loadWubiDictionary(inputs.wubiDictionary);
+    QFile f(inputs.picturesDir() + "/codeexceptions.txt");
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || f.write(codeExceptionList(set.codeOrder, dict, decompositions).toUtf8()) < 0)
+        throw std::runtime_error("cannot write " + f.fileName().toStdString());
+}
+
 void writeDecompositionReport(const Inputs &inputs, const CharacterSet &set,
                               const QHash<QString, Decomposition> &decompositions)
 {

@@ -20,9 +20,20 @@ QString reportLine(const QString &ch, const QString &fullCode, const QString &sh
 double codeCheckRate(const QStringList &chars, const WubiDictionary &dict,
                      const QHash<QString, Decomposition> &decompositions);
 
+// The code exceptions the program shows as such: one line per character whose
+// split, found by the rules, does not give the dictionary's full code (the
+// character, a tab, that code), in the order of chars.
+QString codeExceptionList(const QStringList &chars, const WubiDictionary &dict,
+                          const QHash<QString, Decomposition> &decompositions);
+
 // Writes the report for the characters of set.codeOrder, in that order. Throws
 // std::runtime_error when the file cannot be written.
 void writeDecompositionReport(const Inputs &inputs, const CharacterSet &set,
                               const QHash<QString, Decomposition> &decompositions);
+
+// Writes the code exceptions to pictures/codeexceptions.txt, compiled into the
+// program beside the root sheet.
+void writeCodeExceptionList(const Inputs &inputs, const CharacterSet &set,
+                            const QHash<QString, Decomposition> &decompositions);
 
 } // namespace zu::datagen

@@ -23,7 +23,7 @@ const QList<ChartRow> &chartRows()
                "匚=g*n/gn?", "七!=gn"}},
         {'b', {"子=nhg 孑=nhg", "耳!=ghhggg", "了!=nh:eg", "也!=nhn:rfu", "凵=nh:bf", "阝=nh:wf", "卩=nh:rf",
                "㔾=nn:ru"}},
-        {'c', {"又=ny:el", "巴!=nhgn", "马!=nng", "厶=ny:nk"}},
+        {'c', {"又=ny:el/ny:ek", "巴!=nhgn", "马!=nng", "厶=ny:nk"}},
         {'d', {"大=gty", "犬!=gtyy", "三!=ggg", "古!=ghhng", "石!=gthng", "厂!=gt/g*t?", "𠂇=gt ナ=gt",
                "𦍌=gggh&/gggt&", "镸=ghggg/ghgggny"}},
         {'e', {"月=tngg/hngg ⺝=tngg", "彡!=ttt", "乃!=tn:sa/nt:ws", "用!=tnggh/hnggh?", "豕!=gtnttty/gtntt*ty? 𧰨=tnttty/ntt?",
@@ -40,7 +40,7 @@ const QList<ChartRow> &chartRows()
                "车!=gngh/gnhg", "力!=nt>n:rs/tn?>n:sr"}},
         {'m', {"山=hnh:fbf", "由!=hnghg/hnhgg", "贝!=hnty", "冂=hn/hn:fr/tn:sr", "几!=tn:so/tn:sv/tn:sp", "冎=hnnyn"}},
         {'n', {"已=ngn 己=ngn 巳=ngn", "乙=n", "尸!=ngt:cjs/nhgt?", "心!=ynyy/yny*y", "忄=yyh/yhy?", "⺗=hyyy", "羽!=nygnyg",
-               "コ=ng", "乚=ny?>n"}},
+               "コ=ng/n*g", "乚=ny?>n"}},
         {'o', {"火=ytty", "灬=yyyy", "米!=ytghty", "业=hhyt/hhty/thty?"}},
         {'p', {"之=yny:kel", "宀=yyn", "冖=yn:de", "辶=yny:kal", "廴=ny:al", "礻=ynh", "衤=ynht"}},
         {'q', {"金=tygghytg", "钅=tgggn", "勹=tn:sr/nt?:rs", "⺈=tn:se", "𩵋=tnhnghg", "犭=tn:st", "乂=ty", "儿!=tn:su/tn:sh/thn?",
@@ -111,8 +111,9 @@ const QList<RootCompound> &rootCompounds()
         {"母", "nnygy", {{"⺟", {0, 1}}, {"一", {3}}, {"冫", {2, 4}}}},
         // 毋: its frame, then the crossing 丿 and 一 read as 𠂇.
         {"毋", "nntg", {{"⺟", {0, 1}}, {"𠂇", {2, 3}}}},
-        // 肃: 彐, the side strokes, then the two verticals, the long one last.
-        {"肃", "ngghthty", {{"彐", {0, 1, 2}}, {"小", {4, 6, 7}}, {"〢", {3, 5}}}},
+        // 肃: 彐, then 小 of the long middle 丨 and the two short strokes
+        // beside it, then 〢 of the two outer strokes (丿 and 丨).
+        {"肃", "ngghthty", {{"彐", {0, 1, 2}}, {"小", {3, 6, 7}}, {"〢", {4, 5}}}},
         // 羊's lower part, 𦍌, only under its two dots: 三 with a vertical, or
         // with a 丿 as in 着 差. Elsewhere three strokes and a vertical are 三 丨.
         {"羊", "ytgggh", {{"丷", {0, 1}}, {"𦍌", {2, 3, 4, 5}}}},

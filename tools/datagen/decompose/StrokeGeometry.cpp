@@ -1,10 +1,12 @@
 #include "decompose/StrokeGeometry.h"
 
+#include <QHash>
 #include <QLineF>
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace zu::datagen {
 
@@ -315,6 +317,128 @@ QChar strokeClassOfMedian(const QList<QPointF> &median)
     if (dx < 0)
         return total >= 110 || std::abs(dx) > 1.5 * std::abs(dy) ? 't' : 'y';
     return 'y';
+}
+
+namespace {
+
+// Whether a glyph stroke plainly cannot be a stroke of this cnchar-order kind:
+// a straight stroke that runs the wrong way for a 丿 (s), 捺 (l), 提 (i), 横
+// (j) or 竖 (f), a 捺 as short as a dot, a dot as long as a 捺. Turning
+// strokes vary too much to judge.
+bool contradicts(QChar kind, const QList<QPointF> &median)
+{
+    if (median.size() < 2)
+        return false;
+
+    const QPointF d = median.last() - median.first(); // y up
+    constexpr double slack = 30;
+    double length = 0;
+    for (qsizetype k = 1; k < median.size(); ++k)
+        length += QLineF(median[k - 1], median[k]).length();
+    switch (kind.unicode()) {
+    case 's': return d.x() > 0;
+    case 'l': return d.x() < 0.4 * std::abs(d.y()) || d.y() > slack || length < 200; // a 捺 sweeps right, a dot is short
+    case 'k': return length > 350;
+    case 'i': return d.x() < -slack || d.y() < -slack;
+    case 'j': return d.x() < slack || std::abs(d.y()) > d.x();
+    case 'f': return std::abs(d.x()) > std::abs(d.y()) || d.y() > 0;
+    default: return false;
+    }
+}
+
+// The assignment of rows to columns of least total cost (Hungarian method).
+QList<int> leastCostAssignment(const QList<QList<double>> &cost)
+{
+    const int n = int(cost.size());
+    std::vector<double> u(size_t(n) + 1), v(size_t(n) + 1);
+    std::vector<int> p(size_t(n) + 1), way(size_t(n) + 1);
+    for (int i = 1; i <= n; ++i) {
+        p[0] = i;
+        int j0 = 0;
+        std::vector<double> minv(size_t(n) + 1, 1e18);
+        std::vector<char> used(size_t(n) + 1, 0);
+        do {
+            used[size_t(j0)] = 1;
+            const int i0 = p[size_t(j0)];
+            double delta = 1e18;
+            int j1 = 0;
+            for (int j = 1; j <= n; ++j) {
+                if (used[size_t(j)])
+                    continue;
+                const double cur = cost[i0 - 1][j - 1] - u[size_t(i0)] - v[size_t(j)];
+                if (cur < minv[size_t(j)]) {
+                    minv[size_t(j)] = cur;
+                    way[size_t(j)] = j0;
+                }
+                if (minv[size_t(j)] < delta) {
+                    delta = minv[size_t(j)];
+                    j1 = j;
+                }
+            }
+            for (int j = 0; j <= n; ++j) {
+                if (used[size_t(j)]) {
+                    u[size_t(p[size_t(j)])] += delta;
+                    v[size_t(j)] -= delta;
+                } else {
+                    minv[size_t(j)] -= delta;
+                }
+            }
+            j0 = j1;
+        } while (p[size_t(j0)] != 0);
+        do {
+            const int j1 = way[size_t(j0)];
+            p[size_t(j0)] = p[size_t(j1)];
+            j0 = j1;
+        } while (j0 != 0);
+    }
+    QList<int> out(n);
+    for (int j = 1; j <= n; ++j)
+        out[p[size_t(j)] - 1] = j - 1;
+    return out;
+}
+
+} // namespace
+
+QList<int> pairWithGlyph(const QString &classes, const QString &letters, const GlyphGeometry &geometry)
+{
+    const int n = int(classes.size());
+    QList<int> identity;
+    for (int i = 0; i < n; ++i)
+        identity << i;
+    if (geometry.strokeCount() != n || letters.size() != n)
+        return identity;
+    int against = 0;
+    for (int i = 0; i < n; ++i)
+        against += contradicts(letters[i], geometry.medians[i]);
+    // One stroke drawn oddly is the glyph's own way of writing it, not another
+    // order.
+    if (against < 2)
+        return identity;
+    // Each stroke with a glyph stroke of its class that runs its way, near
+    // its own place in the order.
+    QList<QList<double>> cost(n, QList<double>(n));
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            cost[i][j] = 10.0 * contradicts(letters[i], geometry.medians[j])
+                         + 0.3 * (strokeClassOfMedian(geometry.medians[j]) != classes[i]) + 0.1 * std::abs(i - j);
+    const QList<int> paired = leastCostAssignment(cost);
+    // The shape reader errs now and then, so only two orders of the kind
+    // the data shows are taken: two strokes swapped (冉 and what is built on
+    // it), or a last component's strokes drawn among another's (翰 瀚), all
+    // in the second half of the character. Elsewhere index stays paired with
+    // index.
+    int moved = 0, firstMoved = n;
+    for (int i = 0; i < n; ++i) {
+        if (contradicts(letters[i], geometry.medians[paired[i]]))
+            return identity;
+        if (paired[i] != i) {
+            ++moved;
+            firstMoved = std::min(firstMoved, i);
+        }
+    }
+    if (moved > 2 && 2 * firstMoved < n)
+        return identity;
+    return paired;
 }
 
 } // namespace zu::datagen

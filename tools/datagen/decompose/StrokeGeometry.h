@@ -52,4 +52,13 @@ double shapeDistance(const QList<QList<QPointF>> &a, const QList<QList<QPointF>>
 // every stroke of 69 % of the characters.
 QChar strokeClassOfMedian(const QList<QPointF> &median);
 
+// For each stroke of a stroke-order list (its classes g h t y n and its
+// cnchar-order kinds), the glyph stroke that draws it: index by index as a
+// rule. Where the glyph writes a component's strokes in another order (翰: the
+// 人 of the right part drawn among 羽's strokes), strokes paired by index run
+// against their kind (a 丿 that runs right, a 提 that falls); the strokes are
+// then paired anew, each with a glyph stroke that runs its way, of its class
+// and near its place, provided no stroke is left running against its kind.
+QList<int> pairWithGlyph(const QString &classes, const QString &letters, const GlyphGeometry &geometry);
+
 } // namespace zu::datagen

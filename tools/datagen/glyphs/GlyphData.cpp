@@ -81,6 +81,7 @@ void buildGlyphData(const Inputs &inputs, CharacterSet &set)
     writeDecompositionReport(inputs, set, decompositions);
     writeInconsistencyReport(inputs, set, decompositions);
     writeStrokeData(inputs, decompositions);
+    writeCodeExceptionList(inputs, set, decompositions);
 
     // Glyph pictures and seeds, in pinyin order (the order of pppict.dll).
     QByteArray store;
