@@ -5,6 +5,7 @@
 #include "DatagenInputs.h"
 #include "glyphs/ExtensionSet.h"
 #include "glyphs/GlyphData.h"
+#include "glyphs/StrokeData.h"
 #include "sources/FortuneTexts.h"
 #include "tables/PhraseData.h"
 #include "tables/CharacterTables.h"
@@ -79,7 +80,7 @@ int main(int argc, char **argv)
         std::printf("phrase table: %lld ms\n", timer.elapsed());
         buildTextsFile(inputs, set);
         std::printf("practice texts: %lld ms\n", timer.elapsed());
-        buildGlyphData(inputs, set);
+        QHash<QString, Decomposition> decompositions = buildGlyphData(inputs, set);
         std::printf("glyph data: %lld ms\n", timer.elapsed());
         const ExtensionCheck check = buildExtension(inputs, set);
         std::printf("extension: %d characters, %d with glyph data, %d split, %d splits give the dictionary's "
@@ -87,6 +88,11 @@ int main(int argc, char **argv)
                     check.characters, check.withGlyph, check.split, check.codeMatches, timer.elapsed());
         for (const QString &cause : check.causes)
             std::printf("  missed: %s\n", qPrintable(cause));
+        // The stroke file gives the player the same splits the window shows,
+        // beyond the 6,764 too.
+        decompositions.insert(check.shown);
+        writeStrokeData(inputs, decompositions);
+        std::printf("strokes: %lld ms\n", timer.elapsed());
 
         QFile records(inputs.outDir + "/" + zu::DataFileNames::records);
         if (!records.open(QIODevice::WriteOnly) || !zu::writeCharRecords(records, set.records))

@@ -118,6 +118,7 @@ ExtensionCheck buildExtension(const Inputs &inputs, const CharacterSet &set)
         // their codes and readings, without a picture.
         if (!matches)
             continue;
+        check.shown.insert(ch, d);
         const std::optional<HanziGlyph> glyph = loadHanziGlyph(inputs.hanziWriterDir(), ch);
         GlyphPicture picture = renderGlyphPicture(*glyph, d);
         foldStrayPieces(picture, d);

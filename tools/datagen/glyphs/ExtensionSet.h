@@ -4,6 +4,9 @@
 // seeds and a glyph picture wherever the glyph package draws it and the split
 // passes the code check.
 #include "DatagenInputs.h"
+#include "decompose/Decomposition.h"
+
+#include <QHash>
 
 #include <QString>
 #include <QStringList>
@@ -19,6 +22,7 @@ struct ExtensionCheck {
     int split = 0;      // of those, given a split by the decomposer
     int codeMatches = 0; // splits whose code is the dictionary's full code: these are written
     QStringList causes;
+    QHash<QString, Decomposition> shown; // the splits written, by character
 };
 
 // Whether a character of the dictionary belongs in the extension: not one of

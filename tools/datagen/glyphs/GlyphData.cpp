@@ -75,12 +75,11 @@ void writeStripPreviews(const Inputs &inputs, const CharacterSet &set,
 
 } // namespace
 
-void buildGlyphData(const Inputs &inputs, CharacterSet &set)
+QHash<QString, Decomposition> buildGlyphData(const Inputs &inputs, CharacterSet &set)
 {
     const QHash<QString, Decomposition> decompositions = decomposeAll(inputs, set);
     writeDecompositionReport(inputs, set, decompositions);
     writeInconsistencyReport(inputs, set, decompositions);
-    writeStrokeData(inputs, decompositions);
     writeCodeExceptionList(inputs, set, decompositions);
 
     // Glyph pictures and seeds, in pinyin order (the order of pppict.dll).
@@ -137,6 +136,7 @@ void buildGlyphData(const Inputs &inputs, CharacterSet &set)
         throw std::runtime_error("cannot write the root cards");
 
     writeStripPreviews(inputs, set, decompositions, offsets);
+    return decompositions;
 }
 
 } // namespace zu::datagen
