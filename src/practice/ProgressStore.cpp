@@ -28,6 +28,8 @@ struct PendingAnswer {
     QString drill;
     QString item;
     ItemProgress state;
+    bool hasTimed = false; // a row of the answers table as well
+    TimedAnswer timed;
     Sitting sitting;
 };
 
@@ -46,6 +48,11 @@ const char *const kSchema[] = {
     " correct INTEGER NOT NULL DEFAULT 0, units INTEGER NOT NULL DEFAULT 0,"
     " keys INTEGER NOT NULL DEFAULT 0, backspaces INTEGER NOT NULL DEFAULT 0)",
     "CREATE INDEX IF NOT EXISTS sittings_by_drill ON sittings (drill, start)",
+    // Schema 2: every answer as given, from which the figures are computed.
+    "CREATE TABLE IF NOT EXISTS answers ("
+    " drill TEXT NOT NULL, item TEXT NOT NULL, ms INTEGER NOT NULL, right INTEGER NOT NULL,"
+    " at INTEGER NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS answers_by_item ON answers (drill, item)",
 };
 
 // A name beside the file that nothing uses yet.
@@ -230,6 +237,12 @@ QHash<QString, ItemProgress> ProgressStore::items(const QString &drill) const
     return out;
 }
 
+AnswerHistory ProgressStore::timedAnswers() const
+{
+    flush();
+    return ReadTimedAnswers(db());
+}
+
 qint64 ProgressStore::turns(const QString &drill) const
 {
     flush();
@@ -273,6 +286,15 @@ bool writeAnswer(QSqlDatabase d, const PendingAnswer &job, QString &error)
     bool ok = true;
     if (job.hasItem)
         ok = prepareItemWrite(q) && writeItem(q, job.drill, job.item, job.state);
+    if (ok && job.hasTimed) {
+        ok = q.prepare(QStringLiteral("INSERT INTO answers (drill, item, ms, right, at) VALUES (?, ?, ?, ?, ?)"));
+        q.addBindValue(job.drill);
+        q.addBindValue(job.item);
+        q.addBindValue(job.timed.ms);
+        q.addBindValue(job.timed.right ? 1 : 0);
+        q.addBindValue(job.state.lastAnswer);
+        ok = ok && q.exec();
+    }
     if (ok) {
         const Sitting &s = job.sitting;
         ok = q.prepare(QStringLiteral("INSERT OR REPLACE INTO sittings (id, drill, start, duration_ms, items,"
@@ -434,10 +456,13 @@ bool ProgressStore::post(PendingAnswer job, Sitting &sitting)
 }
 
 bool ProgressStore::recordAnswer(const QString &drill, const QString &item, const ItemProgress &state,
-                                 Sitting &sitting)
+                                 Sitting &sitting, std::optional<TimedAnswer> timed)
 {
     PendingAnswer job;
     job.hasItem = true;
+    job.hasTimed = timed.has_value();
+    if (timed)
+        job.timed = *timed;
     job.drill = drill;
     job.item = item;
     job.state = state;
@@ -489,6 +514,26 @@ QList<Sitting> ProgressStore::sittings(const QString &drill) const
         s.keys = q.value(7).toInt();
         s.backspaces = q.value(8).toInt();
         out.append(s);
+    }
+    return out;
+}
+
+AnswerHistory ReadTimedAnswers(const QSqlDatabase &db)
+{
+    AnswerHistory out;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT drill, item, ms, right FROM answers ORDER BY rowid")))
+        return out;
+    QString lastDrill;
+    QHash<QString, QList<TimedAnswer>> *items = nullptr;
+    while (q.next()) {
+        const QString drill = q.value(0).toString();
+        if (!items || drill != lastDrill) {
+            items = &out[drill];
+            lastDrill = drill;
+        }
+        (*items)[q.value(1).toString()].append({q.value(2).toLongLong(), q.value(3).toInt() != 0});
     }
     return out;
 }

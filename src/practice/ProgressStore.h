@@ -5,6 +5,8 @@
 // Tables (schema version in PRAGMA user_version):
 //   items     one row per drill item: answers, misses, last answer time and the
 //             item's repetition state (box, right answers in a row, due turn)
+//   answers   every answer as given: drill, item, time taken in ms, right or
+//             wrong, when (added by schema 2; the figures come from it)
 //   sittings  one row per sitting of any drill: start, length, items, right
 //             answers, units typed (characters or roots), keys, backspaces
 //
@@ -18,6 +20,8 @@
 // journal files; an existing name is never reused), and the store goes on in
 // memory for the rest of the run. problem() then says so; the caller shows it
 // once.
+#include "practice/Course.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QList>
@@ -25,6 +29,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace zu::practice {
 
@@ -63,7 +68,7 @@ struct PendingAnswer;
 
 class ProgressStore {
 public:
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
 
     // progress.sqlite in QStandardPaths::AppDataLocation.
     static QString defaultPath();
@@ -91,7 +96,11 @@ public:
     // written by a thread of its own, in order, so that the window does not
     // wait for the disk; reading waits for what was posted. False once
     // writing has failed; the state then lives in memory only.
-    bool recordAnswer(const QString &drill, const QString &item, const ItemProgress &state, Sitting &sitting);
+    // timed: the answer as given, kept in the answers table.
+    bool recordAnswer(const QString &drill, const QString &item, const ItemProgress &state, Sitting &sitting,
+                      std::optional<TimedAnswer> timed = std::nullopt);
+    // Every timed answer, by drill and item, oldest first.
+    AnswerHistory timedAnswers() const;
     bool saveSitting(Sitting &sitting);
     // Waits until every answer given so far is in the file.
     void flush() const;
@@ -120,5 +129,8 @@ private:
     qint64 m_nextSittingId = 1;
     std::unique_ptr<Writer> m_writer; // null in memory
 };
+
+// Reads the answers table of an open database; empty when it has none.
+AnswerHistory ReadTimedAnswers(const QSqlDatabase &db);
 
 } // namespace zu::practice
