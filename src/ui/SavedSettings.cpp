@@ -62,6 +62,14 @@ int SavedSettings::number(const char *key) const
     return ok ? value : 0;
 }
 
+QString SavedSettings::text(const char *key) const { return m_store->value(keyPath(key)).toString(); }
+
+void SavedSettings::setText(const char *key, const QString &value)
+{
+    m_store->setValue(keyPath(key), value);
+    m_store->sync();
+}
+
 QString SavedSettings::lookupBase() const
 {
     const QString base = storedLookupBase();

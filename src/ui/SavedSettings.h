@@ -14,8 +14,12 @@ class SavedSettings {
 public:
     static constexpr const char *kFinderMode = "bihuayes"; // "0" strokes, "1" pinyin
     static constexpr const char *kEdition = "Teachyes";    // "0" teaching, "1" typing
-    static constexpr const char *kPractice = "Practiceyes"; // "1": the window opens in practice mode
+    static constexpr const char *kPractice = "Practiceyes"; // "1": the practice window opens at start
     static constexpr const char *kPracticePage = "Practicepage"; // the drill tab last shown, from 0
+    static constexpr const char *kPracticeWidth = "Practicewidth";   // the practice window's size
+    static constexpr const char *kPracticeHeight = "Practiceheight";
+    static constexpr const char *kCharLevel = "Practicelevel";       // the character drill's level
+    static constexpr const char *kLesson = "Practicelesson";         // the lesson last chosen, by id
     static constexpr const char *kLookupBase = "lookupBase";
     static constexpr const char *kDefaultLookupBase = "https://hanyu.baidu.com";
 
@@ -32,6 +36,9 @@ public:
 
     // A stored whole number; 0 when absent or not a whole number.
     int number(const char *key) const;
+    // A stored text; empty when absent.
+    QString text(const char *key) const;
+    void setText(const char *key, const QString &value);
 
     // The stored dictionary address when it is an http or https address with
     // a host; otherwise (absent, empty, javascript:, file:, no scheme …) the

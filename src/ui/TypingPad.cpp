@@ -2,6 +2,7 @@
 // and only once it is there is the pad emptied), and keeping its text between
 // runs in a file of the user's data folder.
 #include "ui/MainWindow.h"
+#include "ui/practice/PracticeWindow.h"
 
 #include "data/OutputFile.h"
 
@@ -93,6 +94,9 @@ bool MainWindow::SavePad()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     SavePad();
+    // The practice window goes with the program (and opens with it next time).
+    if (practiceWindow)
+        practiceWindow->closeWithProgram();
     event->accept();
 }
 

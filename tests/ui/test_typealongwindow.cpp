@@ -3,9 +3,9 @@
 // wrong character analysed, and the sitting in the progress plot after a restart.
 #include "PracticeWindow.h"
 #include "ui/MainWindow.h"
-#include "ui/PracticeDrills.h"
-#include "ui/SittingPlot.h"
-#include "ui/TypeAlongPage.h"
+#include "ui/practice/PracticeDrills.h"
+#include "ui/practice/SittingPlot.h"
+#include "ui/practice/TypeAlongPage.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -18,7 +18,7 @@ using namespace zu;
 namespace {
 
 MainWindow::Environment environment(const QTemporaryDir &dir) { return test::CompiledDataEnvironment(dir); }
-template <typename Page> Page *show(MainWindow &w) { return test::ShowDrillPage<Page>(w); }
+template <typename Page> Page *show(MainWindow &w) { return test::ShowDrillPage<Page>(test::OpenPractice(w)); }
 
 } // namespace
 
@@ -33,25 +33,25 @@ private slots:
             MainWindow w(environment(dir));
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
-            w.SetPracticeMode(true);
             TypeAlongPage *page = show<TypeAlongPage>(w);
+            PracticePanel *panel = w.practiceWindow->panel();
             QVERIFY(page);
             QVERIFY(page->hintButton->toolTip().contains(QStringLiteral("F3")));
             QVERIFY(page->candidatesLabel->toolTip().contains(QStringLiteral("万能键")));
             qint64 now = 1000;
             page->clock = [&now] { return now; };
             QVERIFY(page->setPracticeText(QStringLiteral("中国人民，我们天下。"), QStringLiteral("粘贴的文字")));
-            QVERIFY(w.practicePanel->statusText().contains(QStringLiteral("跳过 2 个")));
+            QVERIFY(panel->statusText().contains(QStringLiteral("跳过 2 个")));
 
             // The hint key names the next word's code.
-            QTest::keyClick(w.practicePanel, TypeAlongPage::kHintKey);
+            QTest::keyClick(panel, TypeAlongPage::kHintKey);
             QCOMPARE(page->hintLabel->text(), QStringLiteral("中国人民 = klwn")); // the longest phrase
 
             // 中国 by Space, 人民 and 我们 commit themselves (one candidate on
             // four letters), 地 for 天 is wrong, 下 by Space: 18 keys.
             const QString keys = QStringLiteral("khlg wwnatrwuf gh ");
             for (QChar k : keys) {
-                QTest::keyClick(w.practicePanel, k == u' ' ? Qt::Key_Space : Qt::Key(Qt::Key_A + (k.unicode() - u'a')));
+                QTest::keyClick(panel, k == u' ' ? Qt::Key_Space : Qt::Key(Qt::Key_A + (k.unicode() - u'a')));
                 if (k == u'k') // the candidates while typing
                     QVERIFY(page->candidatesLabel->text().contains(QStringLiteral("1.中")));
                 now += 250;
@@ -59,8 +59,9 @@ private slots:
             QVERIFY(page->sitting().finished());
             QCOMPARE(page->sitting().typed(), QStringLiteral("中国人民我们地下"));
             QVERIFY(page->sitting().isWrong(6));
-            QCOMPARE(w.Text1->text(), QStringLiteral("天")); // the wrong place analysed
-            QCOMPARE(w.Label8->text(), QStringLiteral("gd"));
+            // The wrong place analysed.
+            QCOMPARE(w.practiceWindow->explain()->shownCharacter(), QStringLiteral("天"));
+            QCOMPARE(w.practiceWindow->explain()->controls().code->text(), QStringLiteral("gd"));
 
             const TypingFigures f = page->figures();
             QCOMPARE(f.typed, 8);
@@ -71,13 +72,12 @@ private slots:
             QVERIFY(page->figuresLabel->text().contains(QStringLiteral("速度 113 字/分")));
             QVERIFY(page->figuresLabel->text().contains(QStringLiteral("码长 2.25")));
             QVERIFY(page->lineLabel->text().contains(QStringLiteral("underline\">天")));
-            w.SetPracticeMode(false);
+            w.practiceWindow->close();
         }
         // After a restart the sitting is in the progress view's plot.
         MainWindow w(environment(dir));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.SetPracticeMode(true);
         ProgressPage *progress = show<ProgressPage>(w);
         QVERIFY(progress);
         const QList<practice::Sitting> plotted = progress->plot()->sittings();
@@ -93,15 +93,15 @@ private slots:
     {
         QTemporaryDir dir;
         MainWindow w(environment(dir));
-        w.SetPracticeMode(true);
         TypeAlongPage *page = show<TypeAlongPage>(w);
+        PracticePanel *panel = w.practiceWindow->panel();
         QVERIFY(page->setPracticeText(QStringLiteral("中国"), QStringLiteral("粘贴的文字")));
         QFile f(dir.filePath("bad.txt"));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("\xD6\xD0\xFF\xFE\x80\x81");
         f.close();
         QVERIFY(!page->openFile(f.fileName()));
-        QVERIFY(w.practicePanel->statusText().contains(QStringLiteral("既不是 UTF-8 也不是 GBK")));
+        QVERIFY(panel->statusText().contains(QStringLiteral("既不是 UTF-8 也不是 GBK")));
         QCOMPARE(page->sitting().target(), QStringLiteral("中国"));
     }
 };

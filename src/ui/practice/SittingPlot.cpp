@@ -1,4 +1,4 @@
-#include "ui/SittingPlot.h"
+#include "ui/practice/SittingPlot.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -59,8 +59,13 @@ void SittingPlot::paintEvent(QPaintEvent *)
         p.drawText(area, Qt::AlignCenter, QStringLiteral("还没有跟打记录"));
         return;
     }
-    p.drawText(QRectF(area.left(), area.bottom() + 2, area.width(), 13), Qt::AlignCenter,
-               QStringLiteral("最近 %1 次跟打").arg(m_sittings.size()));
+    // Dated: the first and the last sitting drawn, under their ends.
+    const QString format = QStringLiteral("M月d日");
+    const QRectF under(area.left(), area.bottom() + 2, area.width(), 13);
+    p.drawText(under, Qt::AlignCenter, QStringLiteral("最近 %1 次跟打").arg(m_sittings.size()));
+    p.drawText(under, Qt::AlignLeft, m_sittings.first().start.toLocalTime().toString(format));
+    if (m_sittings.size() > 1)
+        p.drawText(under, Qt::AlignRight, m_sittings.last().start.toLocalTime().toString(format));
 
     const qsizetype n = m_sittings.size();
     auto x = [&](qsizetype i) { return n == 1 ? area.center().x() : area.left() + area.width() * double(i) / double(n - 1); };

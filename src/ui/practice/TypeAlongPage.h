@@ -8,7 +8,7 @@
 #include "typing/CandidateEngine.h"
 #include "typing/PracticeText.h"
 #include "typing/TypeAlong.h"
-#include "ui/PracticePanel.h"
+#include "ui/practice/PracticePanel.h"
 
 #include <QElapsedTimer>
 
