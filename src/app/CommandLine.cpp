@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/ProgressCommand.h"
 #include "app/QueryCommand.h"
 
 #include <QCoreApplication>
@@ -72,6 +73,10 @@ std::vector<OptionEntry> buildTable()
                                            "dictionary's codes and the code the phrase rules give."),
                             QStringLiteral("phrases")),
          OptionKind::Command, RunPhraseCodeCommand},
+        {QCommandLineOption(QStringLiteral("progress"),
+                            QStringLiteral("Prints the practice course's map from the progress file (each lesson, "
+                                           "its state and mastery) and the ten weakest items; the file is only read.")),
+         OptionKind::Command, RunProgressCommand},
         {QCommandLineOption(QStringLiteral("output"), QStringLiteral("The PNG file --strip writes."),
                             QStringLiteral("file")),
          OptionKind::Qualifier, {}},

@@ -16,7 +16,6 @@
 #include <QFile>
 
 namespace zu {
-namespace {
 
 // The program's data; each data file that is missing or damaged is named on
 // stderr, and the status says whether there was one.
@@ -33,6 +32,15 @@ ProgramData loadProgramData(int &status)
     status = data.files.problems.empty() ? kExitAllFound : kExitMissingData;
     return data;
 }
+
+// The names of the root sheet's cells, compiled in beside the sheet.
+QString rootSheetLegend()
+{
+    QFile file(QStringLiteral(":/pictures/rootnames.txt"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+namespace {
 
 // The dictionary address the window's link uses; a stored one that is not an
 // http or https address is named on stderr and replaced by the default.
@@ -56,13 +64,6 @@ int worse(int a, int b)
         return status == kExitUsage ? 3 : status == kExitMissingData ? 2 : status == kExitNotFound ? 1 : 0;
     };
     return rank(a) >= rank(b) ? a : b;
-}
-
-// The names of the root sheet's cells, compiled in beside the sheet.
-QString rootSheetLegend()
-{
-    QFile file(QStringLiteral(":/pictures/rootnames.txt"));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 int runQuery(const QString &text)
