@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -98,7 +99,12 @@ void courseShots(MainWindow &w, const QString &out, const QString &suffix)
 {
     PracticeWindow *pw = test::OpenPractice(w);
     passLesson(w, startLesson(w, QStringLiteral("keys")));
-    passLesson(w, startLesson(w, QStringLiteral("roots-1")));
+    // Roots of zone 1: recall, the keyboard's roots covered.
+    LessonPage *roots = startLesson(w, QStringLiteral("roots-1"));
+    for (int i = 0; i < 5; ++i)
+        press(w, practice::RootCell::fromId(roots->currentItem()).key, 500);
+    save(*pw, out, QStringLiteral("course-roots%1.png").arg(suffix));
+    passLesson(w, roots);
     CoursePage *course = pw->course();
     pw->panel()->showDrill(course);
     course->selectLesson(2);
@@ -119,8 +125,13 @@ void courseShots(MainWindow &w, const QString &out, const QString &suffix)
     pressKey(w, Qt::Key_Space);
     save(*pw, out, QStringLiteral("course-miss%1.png").arg(suffix));
 
-    show<ProgressPage>(w);
+    // The progress view on the lesson's items, weakest first.
+    auto *progress = show<ProgressPage>(w);
+    if (auto *tabs = progress->findChild<QTabWidget *>())
+        tabs->setCurrentIndex(1);
     save(*pw, out, QStringLiteral("course-progress%1.png").arg(suffix));
+    if (auto *tabs = progress->findChild<QTabWidget *>())
+        tabs->setCurrentIndex(0);
 }
 
 // Finds c by its toneless pinyin, with the finder's keys, and picks it.

@@ -72,12 +72,20 @@ void ExplainView::setRootsHidden(bool hidden)
         m_lights->showRoots();
         return;
     }
-    // Each key's own colour, taken from its face's lower right corner.
+    // Each key's own colour: the lightest of a few points just inside its
+    // face's edge (a root or a number may cover any one of them).
     QHash<QChar, QColor> faces;
     for (const QChar key : practice::kZoneKeys) {
-        const QRectF face = KeyFaceRect(key);
-        const QPoint sample(int(face.right()) - 6, int(face.bottom()) - 9);
-        faces.insert(key, m_keyboardImage.valid(sample) ? m_keyboardImage.pixelColor(sample) : QColor(Qt::white));
+        const QRect face = KeyFaceRect(key).toRect();
+        QColor colour(Qt::white);
+        int lightest = -1;
+        for (const QPoint p : {QPoint(face.left() + 4, face.center().y()), QPoint(face.right() - 5, face.bottom() - 9),
+                               QPoint(face.center().x(), face.top() + 4), QPoint(face.center().x(), face.bottom() - 9)})
+            if (m_keyboardImage.valid(p) && m_keyboardImage.pixelColor(p).lightness() > lightest) {
+                colour = m_keyboardImage.pixelColor(p);
+                lightest = colour.lightness();
+            }
+        faces.insert(key, colour);
     }
     m_lights->hideRoots(faces);
 }

@@ -460,19 +460,30 @@ void ProgressPage::activated()
     const QHash<QString, ItemProgress> roots = store->items(RootDrillPage::kDrill);
     context().tintKeys(KeyTints(roots));
 
-    // Per level: items practised and items known (right at least twice in a row).
-    auto count = [](const QStringList &items, const QHash<QString, ItemProgress> &states) {
+    // Per level: items practised and items known: right under the target
+    // time twice in a row (answers kept before times were: right twice in a row).
+    const AnswerHistory history = store->timedAnswers();
+    const TargetTimes targets;
+    auto count = [&history](const QStringList &items, const QHash<QString, ItemProgress> &states,
+                            const QString &drill, qint64 targetMs) {
+        MasteryRules rules;
+        rules.targetMs = targetMs;
+        const QHash<QString, QList<TimedAnswer>> timed = history.value(drill);
         int seen = 0, known = 0;
         for (const QString &item : items) {
             const ItemProgress p = states.value(item);
+            const auto answers = timed.constFind(item);
             seen += p.answers > 0;
-            known += p.box >= 3;
+            known += answers != timed.cend() ? SummariseItem(*answers, rules).passed : p.box >= 3;
         }
         return QStringLiteral("%1/%2 练过，%3 已熟").arg(seen).arg(items.size()).arg(known);
     };
     QStringList left, right;
     for (int z = 1; z <= 5; ++z)
-        left << QStringLiteral("字根 %1%2区：%3").arg(z).arg(kZoneNames[z - 1]).arg(count(RootDrillItems(m_cells, z), roots));
+        left << QStringLiteral("字根 %1%2区：%3")
+                    .arg(z)
+                    .arg(kZoneNames[z - 1])
+                    .arg(count(RootDrillItems(m_cells, z), roots, RootDrillPage::kDrill, targets.rootMs));
     if (context().data) {
         const QHash<QString, ItemProgress> chars = store->items(CharDrillPage::kDrill);
         const QString strokes = context().strings ? context().strings->strokeTable() : QString();
@@ -487,7 +498,8 @@ void ProgressPage::activated()
                     continue;
                 shownUnpractised = true;
             }
-            right << levels[i].title + QStringLiteral("：") + count(levels[i].chars, chars);
+            right << levels[i].title + QStringLiteral("：")
+                         + count(levels[i].chars, chars, CharDrillPage::kDrill, targets.characterMs);
         }
     }
     m_plot->setSittings(store->sittings(QString::fromLatin1(TypeAlongPage::kDrill)));
@@ -505,7 +517,7 @@ void ProgressPage::activated()
     QString html = lastSitting.isEmpty() ? QString() : lastSitting + QStringLiteral("<br>");
     html += (left + right).join(QStringLiteral("<br>"));
     m_counts->setText(html);
-    fillTables(store->timedAnswers());
+    fillTables(history);
 }
 
 void ProgressPage::fillTables(const AnswerHistory &history)
