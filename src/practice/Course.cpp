@@ -57,6 +57,7 @@ QString DrillOf(LessonKind kind)
     case LessonKind::Characters: return QStringLiteral("char");
     case LessonKind::Phrases: return QStringLiteral("phrase");
     case LessonKind::TypeAlong: return QStringLiteral("typealong");
+    case LessonKind::Splits: return QStringLiteral("split");
     }
     return {};
 }

@@ -18,7 +18,8 @@ class PhraseTable;
 
 namespace zu::practice {
 
-enum class LessonKind { Keys, Roots, Characters, Phrases, TypeAlong };
+// Splits: the split drill's characters (their roots typed one key at a time).
+enum class LessonKind { Keys, Roots, Characters, Phrases, TypeAlong, Splits };
 
 // The drill name an item kind is stored under: answers to the same character
 // count for every lesson that holds it.

@@ -57,7 +57,7 @@ ItemMastery LessonRun::answer(bool right, qint64 ms, int keys, int backspaces)
     ++m_sitting.items;
     m_sitting.correct += right ? 1 : 0;
     // Characters for characters and phrases, one for a key or a root.
-    const bool text = m_lesson.kind == LessonKind::Characters || m_lesson.kind == LessonKind::Phrases;
+    const bool text = m_lesson.kind != LessonKind::Keys && m_lesson.kind != LessonKind::Roots;
     m_sitting.units += text ? int(SplitCharacters(item).size()) : 1;
     m_sitting.keys += keys;
     m_sitting.backspaces += backspaces;

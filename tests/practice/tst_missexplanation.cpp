@@ -5,6 +5,7 @@
 #include "data/StringTables.h"
 #include "practice/DrillItems.h"
 #include "practice/MissExplanation.h"
+#include "practice/SplitDrill.h"
 
 #include <QFile>
 #include <QtTest>
@@ -70,6 +71,31 @@ private slots:
             QCOMPARE(m.shortestKind, QString("一级简码"));
         }
         QVERIFY(joinedElsewhere > 25);
+    }
+
+    // The split drill over 有: 𠂇 on D, 月 on E, then the identification code
+    // F; a wrong key is counted and the step waits for the right one.
+    void splitStepsOneKeyAtATime()
+    {
+        const QList<SplitStep> steps = SplitSteps(ExplainMiss(m_data, m_legend, "有", QString()));
+        QStringList shown;
+        for (const SplitStep &s : steps)
+            shown << s.name + s.key;
+        QCOMPARE(shown, (QStringList{"𠂇d", "月e", "识别码f"}));
+        QVERIFY(steps.last().identification);
+        SplitEntry entry(steps);
+        const struct { QChar key; SplitEntry::Result result; int done; } keys[] = {
+            {u'e', SplitEntry::Result::Wrong, 0}, {u'D', SplitEntry::Result::Right, 1},
+            {u'e', SplitEntry::Result::Right, 2}, {u'g', SplitEntry::Result::Wrong, 2},
+            {u'f', SplitEntry::Result::Done, 3},  {u'f', SplitEntry::Result::Ignored, 3}};
+        for (const auto &k : keys) {
+            QCOMPARE(entry.key(k.key), k.result);
+            QCOMPARE(entry.done(), k.done);
+        }
+        QCOMPARE(entry.mistakes(), 2);
+        QVERIFY(entry.finished());
+        // A key-name character: one root, no identification code.
+        QCOMPARE(SplitSteps(ExplainMiss(m_data, m_legend, "金", QString())).size(), 1);
     }
 
     void wrongLetterAndReasons()

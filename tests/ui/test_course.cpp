@@ -10,6 +10,7 @@
 #include "ui/practice/CoursePage.h"
 #include "ui/practice/LessonPage.h"
 #include "ui/practice/PracticeDrills.h"
+#include "ui/practice/SplitDrillPage.h"
 
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -124,6 +125,40 @@ private slots:
         QVERIFY(progress->lessonTable()->item(0, 3)->text().startsWith("0.0%"));
         QVERIFY(progress->lessonTable()->item(1, 3)->text().startsWith("100.0%"));
         QCOMPARE(progress->keyTable()->rowCount(), 25);
+    }
+
+    // The split drill: each root typed adds its line below; a wrong key is
+    // marked and waits; the code stays hidden until the split is done.
+    void splitDrillOneKeyAtATime()
+    {
+        QTemporaryDir dir;
+        MainWindow w(test::CompiledDataEnvironment(dir));
+        w.show();
+        PracticeWindow *pw = test::OpenPractice(w);
+        auto *drill = test::ShowDrillPage<SplitDrillPage>(pw);
+        const QString c = drill->currentItem();
+        QVERIFY(!c.isEmpty());
+        const QList<practice::SplitStep> steps = drill->entry().steps();
+        QVERIFY(steps.size() >= 3);
+        const AnalysisControls &shown = pw->explain()->controls();
+        auto press = [&](QChar key) { QTest::keyClick(pw->panel(), Qt::Key(Qt::Key_A + (key.unicode() - u'a'))); };
+        QVERIFY(!shown.lines[0]->isVisibleTo(pw));
+        QVERIFY(shown.code->text().isEmpty());
+        press(steps[0].key);
+        QVERIFY(shown.lines[0]->isVisibleTo(pw));
+        QVERIFY(!shown.lines[1]->isVisibleTo(pw));
+        QVERIFY(shown.code->text().isEmpty());
+        const QChar wrong = steps[1].key == u'x' ? u'y' : u'x';
+        press(wrong);
+        QCOMPARE(drill->entry().done(), 1);
+        QCOMPARE(pw->explain()->keyLights()->litKeys(), QString(steps[1].key));
+        for (int i = 1; i < steps.size(); ++i)
+            press(steps[i].key);
+        QVERIFY(drill->currentItem() != c || drill->run()->sitting().items == 1);
+        QCOMPARE(drill->run()->sitting().items, 1);
+        QCOMPARE(drill->run()->sitting().correct, 0); // one wrong key
+        QCOMPARE(pw->explain()->shownCharacter(), c); // the finished split stays below
+        QVERIFY(!shown.code->text().isEmpty());
     }
 
     // A miss on a one-letter simple code: each root's line ends at its own key.

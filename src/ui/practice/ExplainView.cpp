@@ -35,7 +35,7 @@ ExplainView::ExplainView(const ProgramData &data, QWidget *parent) : QWidget(par
         line->raise(); // above a cover: the line still reaches its key
 }
 
-void ExplainView::showCharacter(const QString &c)
+void ExplainView::showCharacter(const QString &c, int copies)
 {
     m_character = c;
     CharacterAnalysis analysis = AnalyseCharacter(m_data, c);
@@ -47,6 +47,12 @@ void ExplainView::showCharacter(const QString &c)
         const QString full = m_data.files.charRecords[size_t(analysis.charIndex)].code1.trimmed();
         if (full.size() > analysis.shownCode.size())
             analysis.marks = MarkRoots(RootString(m_data.rootTable, c), full);
+        if (copies >= 0 && size_t(copies) < analysis.marks.size()) {
+            analysis.marks.resize(size_t(copies));
+            // The code would give the rest away.
+            analysis.shownCode.clear();
+            analysis.otherCodes.clear();
+        }
     }
     ShowAnalysis(m_controls, analysis, m_rootSheet, glyph,
                  analysis.known() ? &m_data.files.charRecords[size_t(analysis.charIndex)] : nullptr,

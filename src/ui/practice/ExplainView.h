@@ -18,8 +18,10 @@ class ExplainView : public QWidget {
 public:
     ExplainView(const ProgramData &data, QWidget *parent = nullptr);
 
-    // The analysis of c, as the query box would show it.
-    void showCharacter(const QString &c);
+    // The analysis of c, as the query box would show it, with every root of
+    // its full code; copies >= 0: only the first copies roots, their lines and
+    // copies on the strip (the split drill's steps so far).
+    void showCharacter(const QString &c, int copies = -1);
     QString shownCharacter() const { return m_character; }
     // Empties the code line, roots, lines and strip.
     void clearCharacter();

@@ -45,6 +45,9 @@ struct PracticeContext {
     std::function<void(const QString &message)> say;
     // Covers or shows the roots printed on the keyboard picture.
     std::function<void(bool hidden)> hideRoots;
+    // Shows a character with only its first `steps` roots (-1: all of them) and,
+    // while steps remain, without its code.
+    std::function<void(const QString &character, int steps)> showCharacterSteps;
     // Empties the explanation (a page that shows nothing of its own there).
     std::function<void()> clearCharacter;
     // The root set of the chart and the names of its roots (the root sheet's

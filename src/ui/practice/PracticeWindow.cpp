@@ -12,6 +12,7 @@
 #include "ui/practice/LessonPage.h"
 #include "ui/practice/PracticeDrills.h"
 #include "ui/practice/PracticePanel.h"
+#include "ui/practice/SplitDrillPage.h"
 #include "ui/practice/TypeAlongPage.h"
 
 #include <QCloseEvent>
@@ -52,6 +53,7 @@ PracticeWindow::PracticeWindow(const ProgramData &data, const StringTables &stri
     context.strings = &strings;
     context.settings = &m_settings;
     context.showCharacter = [this](const QString &c) { m_explain->showCharacter(c); };
+    context.showCharacterSteps = [this](const QString &c, int steps) { m_explain->showCharacter(c, steps); };
     context.clearCharacter = [this] { m_explain->clearCharacter(); };
     context.lightKeys = [this](const QString &keys) { m_explain->keyLights()->light(keys); };
     context.tintKeys = [this](const QHash<QChar, QColor> &tints) { m_explain->keyLights()->tint(tints); };
@@ -73,6 +75,7 @@ PracticeWindow::PracticeWindow(const ProgramData &data, const StringTables &stri
     m_panel->addDrillPage(m_course->lessonPage(), QStringLiteral("课程练习"));
     m_panel->addDrillPage(new RootDrillPage(cells), QStringLiteral("字根练习"));
     m_panel->addDrillPage(new CharDrillPage, QStringLiteral("单字练习"));
+    m_panel->addDrillPage(new SplitDrillPage, QStringLiteral("拆分练习"));
     auto *typeAlong = new TypeAlongPage;
     m_panel->addDrillPage(typeAlong, QStringLiteral("跟打练习"));
     m_course->setTypeAlongPage(typeAlong);
