@@ -128,6 +128,43 @@ private slots:
         QVERIFY(drill->levelChars().contains(drill->currentItem()));
     }
 
+    // The character drill's level is kept across a restart.
+    void levelKept()
+    {
+        QTemporaryDir dir;
+        {
+            MainWindow w(environment(dir));
+            auto *drill = show<CharDrillPage>(test::OpenPractice(w));
+            drill->levels()->setCurrentIndex(5);
+        }
+        MainWindow again(environment(dir));
+        auto *drill = show<CharDrillPage>(test::OpenPractice(again));
+        QCOMPARE(drill->levels()->currentIndex(), 5);
+    }
+
+    // A sitting's accuracy with its count and one decimal: 319 of 320 is not 100%.
+    void sittingFiguresAreExact_data()
+    {
+        QTest::addColumn<int>("items");
+        QTest::addColumn<int>("correct");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("one short") << 320 << 319 << "正确 319（99.7%）";
+        QTest::newRow("all") << 8 << 8 << "正确 8（100.0%）";
+        QTest::newRow("a third") << 3 << 1 << "正确 1（33.3%）";
+    }
+    void sittingFiguresAreExact()
+    {
+        QFETCH(int, items);
+        QFETCH(int, correct);
+        QFETCH(QString, shown);
+        practice::Sitting s;
+        s.items = items;
+        s.correct = correct;
+        s.units = items;
+        s.durationMs = 60'000;
+        QVERIFY2(SittingFigures(s, "字").contains(shown), qPrintable(SittingFigures(s, "字")));
+    }
+
     void rootDrillAndProgressAfterRestart()
     {
         QTemporaryDir dir;
