@@ -69,9 +69,6 @@ struct LessonStatus {
     double mastery = 0; // 0..1: passed items' share, or 1 for a passed type-along lesson
 };
 
-// Every answer by drill and item, oldest first.
-using AnswerHistory = QHash<QString, QHash<QString, QList<TimedAnswer>>>;
-
 // A lesson's items summarised under its target time.
 QHash<QString, ItemMastery> LessonMastery(const Lesson &lesson, const AnswerHistory &history);
 

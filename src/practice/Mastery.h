@@ -3,6 +3,7 @@
 // unfamiliarity (0 known without thinking … 1 missed or very slow), an
 // item's unfamiliarity over its latest answers, and the pass rule (right
 // under the target time several times in a row).
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -14,6 +15,9 @@ struct TimedAnswer {
     qint64 ms = 0;
     bool right = false;
 };
+
+// Every answer by drill and item, oldest first.
+using AnswerHistory = QHash<QString, QHash<QString, QList<TimedAnswer>>>;
 
 // Target times per kind of item (settable); an answer at or under the target
 // counts towards passing.

@@ -1,5 +1,6 @@
 #include "practice/ProgressReader.h"
 
+#include "practice/Course.h"
 #include "practice/ProgressStore.h"
 
 #include <QAtomicInt>

@@ -3,11 +3,13 @@
 // command line (a backup script, a curious learner) while the window may be
 // practising. A missing file reads as a new learner's; a file that cannot be
 // read says why.
-#include "practice/Course.h"
+#include "practice/Mastery.h"
 
 #include <QString>
 
 namespace zu::practice {
+
+struct Sitting;
 
 struct ProgressSnapshot {
     AnswerHistory answers;
@@ -19,6 +21,6 @@ struct ProgressSnapshot {
 ProgressSnapshot ReadProgressReadOnly(const QString &path);
 
 // The longest type-along sitting (characters) at 95% or better of a sittings list.
-int LongestGoodTypeAlong(const QList<struct Sitting> &sittings);
+int LongestGoodTypeAlong(const QList<Sitting> &sittings);
 
 } // namespace zu::practice

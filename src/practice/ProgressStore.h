@@ -20,7 +20,7 @@
 // journal files; an existing name is never reused), and the store goes on in
 // memory for the rest of the run. problem() then says so; the caller shows it
 // once.
-#include "practice/Course.h"
+#include "practice/Mastery.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -4,6 +4,7 @@
 #include "ui/Palette.h"
 #include "ui/Pictures.h"
 #include "ui/Twips.h"
+#include "ui/practice/PracticeWindow.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -94,6 +95,9 @@ MainWindow::MainWindow(const Environment &environment, QWidget *parent)
 MainWindow::~MainWindow()
 {
     SavePad();
+    // The practice window uses this window's data and settings: it goes first.
+    delete practiceWindow;
+    practiceWindow = nullptr;
 }
 
 // Controls are created from the bottom of the stack to its top: the shape, the

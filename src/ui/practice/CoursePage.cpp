@@ -251,7 +251,7 @@ void CoursePage::startLesson()
     const int i = currentLesson();
     if (i < 0 || i >= m_lessons.size())
         return;
-    auto *panel = qobject_cast<PracticePanel *>(parentWidget() ? parentWidget()->parentWidget() : nullptr);
+    PracticePanel *panel = nullptr;
     for (QWidget *w = parentWidget(); w && !panel; w = w->parentWidget())
         panel = qobject_cast<PracticePanel *>(w);
     if (!panel)

@@ -227,8 +227,8 @@ void LessonPage::answer(bool right, const QString &given)
     const qint64 ms = m_clock.isValid() ? std::min(m_clock.elapsed(), kLongestAnswerMs) : 0;
     const QString item = m_item;
     const QString name = itemName(item);
-    const ItemMastery m = m_run->answer(right, ms, given.size() + (m_lesson.kind >= LessonKind::Characters ? 1 : 0),
-                                        m_entry.backspaces());
+    // Keys: the letters given, and Space or the fourth letter that submitted them.
+    m_run->answer(right, ms, int(given.size()) + (isRecall(m_lesson.kind) ? 0 : 1), m_entry.backspaces());
     const QString time = QStringLiteral("%1 秒").arg(double(ms) / 1000.0, 0, 'f', 1);
     QPalette pal = m_result->palette();
     pal.setColor(QPalette::WindowText, right ? kRight : kWrong);
@@ -278,7 +278,6 @@ void LessonPage::answer(bool right, const QString &given)
             context().lightKeys(miss.fullCode);
         }
     }
-    Q_UNUSED(m);
     m_figures->setText(QStringLiteral("本次 ") + SittingFigures(m_run->sitting(), isRecall(m_lesson.kind) ? QStringLiteral("键") : QStringLiteral("字"))
                        + (m_hints ? QStringLiteral(" · 提示 %1 次").arg(m_hints) : QString()));
     if (const QString trouble = m_run->takeTrouble(); !trouble.isEmpty())
