@@ -11,6 +11,7 @@
 #include "practice/Course.h"
 #include "practice/ProgressReader.h"
 #include "practice/ProgressStore.h"
+#include "ui/SavedSettings.h"
 
 #include <QDir>
 
@@ -56,6 +57,7 @@ int RunProgressCommand(const CommandContext &context)
     sources.rootCells = RootCellsFromLegend(legend);
     sources.rootLegend = legend;
     sources.phrases = &phrases;
+    sources.targets = SavedSettings().targetTimes(); // as the window sets them
     const QList<Lesson> course = BuildCourse(sources);
 
     const QString path = ProgressStore::defaultPath();

@@ -12,6 +12,7 @@
 #include "ui/practice/PracticeDrills.h"
 #include "ui/practice/SplitDrillPage.h"
 
+#include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -159,6 +160,22 @@ private slots:
         QCOMPARE(drill->run()->sitting().correct, 0); // one wrong key
         QCOMPARE(pw->explain()->shownCharacter(), c); // the finished split stays below
         QVERIFY(!shown.code->text().isEmpty());
+    }
+
+    // Target times set in the settings replace the defaults; nonsense keeps them.
+    void targetTimesFromSettings()
+    {
+        QTemporaryDir dir;
+        {
+            QSettings ini(dir.filePath("settings.ini"), QSettings::IniFormat);
+            ini.setValue("wbdict/Practicetargetroot", "2000");
+            ini.setValue("wbdict/Practicetargetchar", "-5");
+        }
+        MainWindow w(test::CompiledDataEnvironment(dir));
+        CoursePage *course = test::ShowDrillPage<CoursePage>(test::OpenPractice(w));
+        QCOMPARE(course->lessons()[lessonIndex(course, "roots-1")].targetMs, qint64(2000));
+        QCOMPARE(course->lessons()[lessonIndex(course, "common-1")].targetMs, qint64(2500));
+        QCOMPARE(course->lessons()[lessonIndex(course, "keys")].targetMs, qint64(1200));
     }
 
     // A miss on a one-letter simple code: each root's line ends at its own key.

@@ -139,6 +139,8 @@ const QList<Lesson> &CoursePage::lessons()
     sources.frequencyOrder = FrequencyOrder(strokes, context().data->lists);
     sources.rootCells = context().rootCells;
     sources.rootLegend = m_legend;
+    if (context().settings)
+        sources.targets = context().settings->targetTimes();
     if (m_typeAlong) {
         sources.phrases = &m_typeAlong->phrases();
         m_lessonPage->setPhraseTable(sources.phrases);
