@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "analysis/QueryReport.h"
+#include "app/ProgressCommand.h"
 #include "app/QueryCommand.h"
 #include "app/WriteCommand.h"
 
@@ -83,6 +84,10 @@ std::vector<OptionEntry> buildTable()
                                            "dictionary's codes and the code the phrase rules give."),
                             QStringLiteral("phrases")),
          OptionKind::Command, RunPhraseCodeCommand, {}, true},
+        {QCommandLineOption(QStringLiteral("progress"),
+                            QStringLiteral("Prints the practice course's map from the progress file (each lesson, "
+                                           "its state and mastery) and the ten weakest items; the file is only read.")),
+         OptionKind::Command, RunProgressCommand},
         {QCommandLineOption(QStringLiteral("output"), QStringLiteral("The PNG file --strip writes, the SVG file --write writes."),
                             QStringLiteral("file")),
          OptionKind::Qualifier, {}, {QStringLiteral("strip"), QStringLiteral("write")}},

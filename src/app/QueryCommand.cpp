@@ -17,7 +17,6 @@
 #include <QFile>
 
 namespace zu {
-namespace {
 
 void printProblem(const DataFileProblem &p)
 {
@@ -38,6 +37,15 @@ ProgramData loadProgramData(int &status)
     status = data.files.problems.empty() ? kExitAllFound : kExitMissingData;
     return data;
 }
+
+// The names of the root sheet's cells, compiled in beside the sheet.
+QString rootSheetLegend()
+{
+    QFile file(QStringLiteral(":/pictures/rootnames.txt"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+namespace {
 
 // The extension is read only when a character beyond the 6,764 was asked
 // for; a missing or damaged one is then named like the other files.
@@ -79,12 +87,6 @@ QString compiledInText(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-// The names of the root sheet's cells, compiled in beside the sheet.
-QString rootSheetLegend()
-{
-    return compiledInText(QStringLiteral(":/pictures/rootnames.txt"));
 }
 
 int runQuery(const QString &text, AnswerFormat format)

@@ -14,9 +14,18 @@
 // such file is named on stderr; the answer comes from what loaded). Text from
 // the data files is printed with its control characters replaced.
 
+class QString;
+
 namespace zu {
 
 class CommandContext;
+struct ProgramData;
+
+// The program's data for a command; each data file that is missing or damaged
+// is named on stderr, and status is then kExitMissingData (else kExitAllFound).
+ProgramData loadProgramData(int &status);
+// The names of the root sheet's cells, compiled in beside the sheet.
+QString rootSheetLegend();
 
 int RunQueryCommand(const CommandContext &context);
 int RunStripCommand(const CommandContext &context);

@@ -18,8 +18,14 @@ CodeVerdict CheckCode(const QString &character, const QString &typed, const QStr
 
 CodeEntry::Result CodeEntry::key(int qtKey, const QString &text)
 {
-    if (qtKey == Qt::Key_Escape)
-        return Result::Skipped;
+    if (qtKey == Qt::Key_Escape) {
+        // A half-typed code is cleared first, as an input method does.
+        if (m_typed.isEmpty())
+            return Result::Skipped;
+        ++m_keys;
+        m_typed.clear();
+        return Result::Edited;
+    }
     if (qtKey == Qt::Key_Backspace) {
         ++m_keys;
         if (m_typed.isEmpty())

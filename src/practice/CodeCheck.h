@@ -17,7 +17,8 @@ CodeVerdict CheckCode(const QString &character, const QString &typed, const QStr
 
 // The keys of one answer: letters a-z build the code (upper case taken as
 // lower), four letters submit it, Space submits a shorter one, Backspace takes
-// the last letter back, Escape skips the item (a miss).
+// the last letter back, Escape clears a half-typed code and, with none, skips
+// the item (a miss).
 class CodeEntry {
 public:
     enum class Result { Ignored, Edited, Submitted, Skipped };

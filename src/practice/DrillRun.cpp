@@ -25,7 +25,7 @@ ItemProgress DrillRun::answer(bool right, qint64 thinkingMs, int keys, int backs
     m_sitting.backspaces += backspaces;
     m_sitting.durationMs += std::max<qint64>(0, thinkingMs);
     if (m_store && m_stored)
-        m_stored = m_store->recordAnswer(m_drill, item, state, m_sitting);
+        m_stored = m_store->recordAnswer(m_drill, item, state, m_sitting, TimedAnswer{std::max<qint64>(0, thinkingMs), right});
     return state;
 }
 

@@ -33,6 +33,8 @@ struct PendingAnswer {
     QString drill;
     QString item;
     ItemProgress state;
+    bool hasTimed = false; // a row of the answers table as well
+    TimedAnswer timed;
     Sitting sitting;
 };
 
@@ -51,6 +53,11 @@ const char *const kSchema[] = {
     " correct INTEGER NOT NULL DEFAULT 0, units INTEGER NOT NULL DEFAULT 0,"
     " keys INTEGER NOT NULL DEFAULT 0, backspaces INTEGER NOT NULL DEFAULT 0)",
     "CREATE INDEX IF NOT EXISTS sittings_by_drill ON sittings (drill, start)",
+    // Schema 2: every answer as given, from which the figures are computed.
+    "CREATE TABLE IF NOT EXISTS answers ("
+    " drill TEXT NOT NULL, item TEXT NOT NULL, ms INTEGER NOT NULL, right INTEGER NOT NULL,"
+    " at INTEGER NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS answers_by_item ON answers (drill, item)",
 };
 
 QStringList schemaStatements()
@@ -297,8 +304,21 @@ bool writeAnswer(QSqlDatabase d, const PendingAnswer &job, QHash<qint64, qint64>
     bool ok = true;
     if (job.hasItem)
         ok = prepareItemWrite(q) && writeItem(q, job.drill, job.item, job.state);
+    if (ok && job.hasTimed) {
+        ok = q.prepare(QStringLiteral("INSERT INTO answers (drill, item, ms, right, at) VALUES (?, ?, ?, ?, ?)"));
+        q.addBindValue(job.drill);
+        q.addBindValue(job.item);
+        q.addBindValue(job.timed.ms);
+        q.addBindValue(job.timed.right ? 1 : 0);
+        q.addBindValue(job.state.lastAnswer);
+        ok = ok && q.exec();
+    }
     const Sitting &s = job.sitting;
     qint64 row = rows.value(s.handle, 0);
+    // A sitting read back from the file (one taken up again after a restart)
+    // goes on in its own row, if the row is still there.
+    if (row == 0 && s.id > 0)
+        row = s.id;
     if (ok && row != 0) {
         ok = q.prepare(QStringLiteral("UPDATE sittings SET drill = ?, start = ?, duration_ms = ?, items = ?,"
                                       " correct = ?, units = ?, keys = ?, backspaces = ? WHERE id = ?"));
@@ -499,10 +519,13 @@ bool ProgressStore::post(PendingAnswer job, Sitting &sitting)
 }
 
 bool ProgressStore::recordAnswer(const QString &drill, const QString &item, const ItemProgress &state,
-                                 Sitting &sitting)
+                                 Sitting &sitting, std::optional<TimedAnswer> timed)
 {
     PendingAnswer job;
     job.hasItem = true;
+    job.hasTimed = timed.has_value();
+    if (timed)
+        job.timed = *timed;
     job.drill = drill;
     job.item = item;
     job.state = state;
@@ -555,6 +578,12 @@ QHash<QString, ItemProgress> ProgressStore::items(const QString &drill) const
     return out;
 }
 
+AnswerHistory ProgressStore::timedAnswers() const
+{
+    flush();
+    return ReadTimedAnswers(db());
+}
+
 qint64 ProgressStore::turns(const QString &drill) const
 {
     qint64 answers = 0;
@@ -590,6 +619,26 @@ QList<Sitting> ProgressStore::sittings(const QString &drill) const
         s.keys = q.value(7).toInt();
         s.backspaces = q.value(8).toInt();
         out.append(s);
+    }
+    return out;
+}
+
+AnswerHistory ReadTimedAnswers(const QSqlDatabase &db)
+{
+    AnswerHistory out;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT drill, item, ms, right FROM answers ORDER BY rowid")))
+        return out;
+    QString lastDrill;
+    QHash<QString, QList<TimedAnswer>> *items = nullptr;
+    while (q.next()) {
+        const QString drill = q.value(0).toString();
+        if (!items || drill != lastDrill) {
+            items = &out[drill];
+            lastDrill = drill;
+        }
+        (*items)[q.value(1).toString()].append({q.value(2).toLongLong(), q.value(3).toInt() != 0});
     }
     return out;
 }

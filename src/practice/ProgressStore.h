@@ -6,6 +6,8 @@
 // application_id):
 //   items     one row per drill item: answers, misses, last answer time and the
 //             item's repetition state (box, right answers in a row, due turn)
+//   answers   every answer as given: drill, item, time taken in ms, right or
+//             wrong, when (added by schema 2; the figures come from it)
 //   sittings  one row per sitting of any drill: start, length, items, right
 //             answers, units typed (characters or roots), keys, backspaces
 //
@@ -27,6 +29,8 @@
 // An answer that cannot be written (the file locked, the disk full) stays in
 // the queue, in order, and is written when the file takes it again;
 // problem() says so meanwhile.
+#include "practice/Mastery.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QList>
@@ -34,6 +38,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace zu::practice {
 
@@ -73,7 +78,7 @@ struct PendingAnswer;
 
 class ProgressStore {
 public:
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
 
     // progress.sqlite in QStandardPaths::AppDataLocation.
     static QString defaultPath();
@@ -102,7 +107,11 @@ public:
     // and updated after. The file is written by a thread of its own, in
     // order, so that the window does not wait for the disk; reading waits for
     // what was posted. False only when an in-memory store failed.
-    bool recordAnswer(const QString &drill, const QString &item, const ItemProgress &state, Sitting &sitting);
+    // timed: the answer as given, kept in the answers table.
+    bool recordAnswer(const QString &drill, const QString &item, const ItemProgress &state, Sitting &sitting,
+                      std::optional<TimedAnswer> timed = std::nullopt);
+    // Every timed answer, by drill and item, oldest first.
+    AnswerHistory timedAnswers() const;
     bool saveSitting(Sitting &sitting);
     // Waits until every answer given so far is in the file, or writing has
     // failed; true when everything is written (committed).
@@ -134,5 +143,8 @@ private:
     QHash<qint64, qint64> m_rows; // sitting handle -> row id, in memory
     std::unique_ptr<Writer> m_writer; // null in memory
 };
+
+// Reads the answers table of an open database; empty when it has none.
+AnswerHistory ReadTimedAnswers(const QSqlDatabase &db);
 
 } // namespace zu::practice

@@ -11,9 +11,7 @@ namespace zu {
 
 void MainWindow::Option1_Click(int index)
 {
-    // In practice mode the analysis area stays; the edition shows when it ends.
-    if (!practiceMode())
-        ShowEdition();
+    ShowEdition();
     settings.setChoice(SavedSettings::kEdition, index);
 }
 

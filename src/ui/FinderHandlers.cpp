@@ -5,7 +5,6 @@
 
 #include "finder/FinderKeys.h"
 #include "ui/Palette.h"
-#include "ui/PracticePanel.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
@@ -125,14 +124,6 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
     QWidget *focus = QApplication::focusWidget();
     if (focus && (focus == Text1 || focus == Text2 || Text2->isAncestorOf(focus))) {
         QWidget::keyPressEvent(event);
-        return;
-    }
-    // In practice mode the keys belong to the drill, wherever the focus is.
-    if (practiceMode()) {
-        if (practicePanel->handleKey(event))
-            event->accept();
-        else
-            QWidget::keyPressEvent(event);
         return;
     }
     const FinderMode mode = Picture2->isHidden() ? FinderMode::Strokes : FinderMode::Pinyin;

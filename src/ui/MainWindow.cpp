@@ -3,9 +3,11 @@
 #include "data/StrokeFile.h"
 
 #include "practice/ProgressStore.h"
+#include "ui/AnalysisArea.h"
 #include "ui/Palette.h"
 #include "ui/Pictures.h"
 #include "ui/Twips.h"
+#include "ui/practice/PracticeWindow.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -98,6 +100,9 @@ MainWindow::MainWindow(const Environment &environment, QWidget *parent)
 MainWindow::~MainWindow()
 {
     SavePad();
+    // The practice window uses this window's data and settings: it goes first.
+    delete practiceWindow;
+    practiceWindow = nullptr;
 }
 
 // Controls are created from the bottom of the stack to its top: the shape, the
@@ -112,7 +117,7 @@ void MainWindow::BuildControls()
     Image1 = new ImageBox(this, true);
     Image1->setGeometry(twipsRect(420, 270, 2610, 420));
     Image2 = new ImageBox(this, true);
-    Image2->setGeometry(twipsRect(435, 4560, 9795, 3180));
+    Image2->setGeometry(KeyboardPictureRect());
     // Drawn for the screen's pixels, so that they stay sharp on a scaled screen.
     const qreal dpr = devicePixelRatioF();
     Image2->setPicture(QPixmap::fromImage(SharpImage(QStringLiteral(":/pictures/keyboard.png"), dpr)));
@@ -225,47 +230,17 @@ void MainWindow::BuildFinderArea()
 
 void MainWindow::BuildAnalysisArea()
 {
-    static const char *captions[4] = {"编码：", "拆分：", "拼音：", "百度："};
-    for (int k = 0; k < 4; ++k)
-        Label6[k] = label(this, 720, 3150 + 360 * k, QString::fromUtf8(captions[k]), SongFont(10.5));
-
-    Label8 = label(this, 1320, 3090, QString(), SongFont(14.25));
-    otherCodes = label(this, 1320, 3090, QString(), SongFont(12));
-    setColours(otherCodes, QColor(150, 156, 164));
-    for (int k = 0; k < 4; ++k) {
-        Image7[k] = new ImageBox(this, false);
-        Image7[k]->setGeometry(twipsRect(1320 + 240 * k, 3480, 255, 255));
-    }
-    // On the baseline of its caption 拆分, in the roots' place.
-    analysisNote = label(this, 1320, 3510, QString(), SongFont(9));
-    analysisNote->move(analysisNote->x(),
-                       Label6[1]->y() + Label6[1]->fontMetrics().ascent() - analysisNote->fontMetrics().ascent());
-    setColours(analysisNote, QColor(120, 126, 134));
-    // Where the dictionary codes a character otherwise than its textbook
-    // split, two short lines after the fourth root picture say so.
-    codeNote = new QLabel(this);
-    codeNote->setFont(SongFont(8));
-    codeNote->setWordWrap(true);
-    codeNote->setGeometry(twipsRect(2340, 3390, 1245, 420));
-    setColours(codeNote, QColor(176, 64, 32));
-    Label7 = label(this, 1320, 3810, QString(), SongFont(14.25));
-    Label3 = label(this, 1320, 4245, QString(), SongFont(9));
-    setColours(Label3, QColor(0, 0, 255));
-    setUnderline(Label3);
-    setHand(Label3);
-
-    // The key lines lie above the keyboard picture; they get their ends from
-    // the analysis and stay hidden until then.
-    static const QColor lineColours[4] = {QColor(255, 0, 0), QColor(0, 128, 0), QColor(0, 0, 255),
-                                          QColor(255, 0, 255)};
-    for (int k = 0; k < 4; ++k) {
-        Line6[k] = new LineControl(this, lineColours[k], 2);
-        Line6[k]->setLine(QLineF(QPointF(pxF(4380), pxF(4560)), QPointF(pxF(4380), pxF(4560))));
-        Line6[k]->hide();
-    }
-
-    Picture4 = new StripPicture(this, QSize(px(6480), px(1605)));
-    Picture4->move(px(3600), px(2940));
+    const AnalysisControls c = BuildAnalysisControls(this);
+    Label6 = c.captions;
+    Label8 = c.code;
+    otherCodes = c.otherCodes;
+    Image7 = c.roots;
+    Label7 = c.readings;
+    Label3 = c.link;
+    Line6 = c.lines;
+    Picture4 = c.strip;
+    analysisNote = c.note;
+    codeNote = c.codeNote;
 }
 
 void MainWindow::BuildTypingAndFrame()

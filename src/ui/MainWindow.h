@@ -13,7 +13,7 @@
 //   Credits.cpp           Label5
 //   AnalysisHandlers.cpp  Text1_Change
 //   FinderHandlers.cpp    Label2, Command3/5/6/9, Label4, the finder's keys
-//   PracticeMode.cpp      the practice switch, the practice panel and its drills
+//   PracticeMode.cpp      the button and key that open the practice window
 //   WritingHandlers.cpp   the stroke-order player opened from the strip
 #include "data/ProgramData.h"
 #include "data/StringTables.h"
@@ -42,11 +42,9 @@ class QTimer;
 
 namespace zu {
 
-class KeyLights;
 class StrokeFile;
 class WritingPlayerWindow;
-class PracticePanel;
-namespace practice { class ProgressStore; }
+class PracticeWindow;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -114,11 +112,10 @@ public:
     QImage Picture11;                         // the glyph picture last loaded
     QImage PictureClip2;                      // root sheet, 25 rows × 10 cells of 18 × 18
 
-    // Practice mode, beside the two editions: a switch in the foot row (and
-    // F2) puts the practice panel in the finder area's place.
+    // Practice has a window of its own, opened (or raised) by a button in
+    // the foot row and by F2; made when first opened.
     QPushButton *PracticeButton = nullptr;
-    PracticePanel *practicePanel = nullptr;
-    KeyLights *keyLights = nullptr;           // over Image2: lit and tinted keys
+    PracticeWindow *practiceWindow = nullptr;
 
     // ---- State --------------------------------------------------------------
     ProgramData programData; // appDir, readingTable, character lists, data files, rootTable
@@ -154,10 +151,10 @@ public:
     void SetUpWritingPlayer();
     void OpenWritingPlayer();
 
+    // Handed to the practice window: the progress file and where the
+    // type-along page keeps its sitting.
     QString progressFile;
-    QString typeAlongFile; // where the type-along page keeps its sitting
-    // Opened when practice mode is first entered.
-    std::unique_ptr<practice::ProgressStore> progressStore;
+    QString typeAlongFile;
 
     // ---- Event handlers -----------------------------------------------------
     void Form_Load();
@@ -178,9 +175,6 @@ public:
     // Reads the kept pad text into the pad; writes the pad's text when it has
     // changed, and returns false when it could not be written (reported once,
     // in the cut button's tooltip).
-    // On closing: stores the sitting shown and waits until every answer is
-    // in the progress file (or the file refuses it).
-    void StorePractice();
     void RestorePad();
     bool SavePad();
 
@@ -199,9 +193,8 @@ public:
     QString AboutPagePath() const;
     // Shows the controls of the selected edition (Option1_Click's steps 1-2).
     void ShowEdition();
-    // Enters or leaves practice mode; the choice is saved.
-    void SetPracticeMode(bool on);
-    bool practiceMode() const;
+    // Opens the practice window, or raises it when it is open.
+    void OpenPractice();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -218,10 +211,6 @@ private:
     void ConnectEvents();
     void SetUpFinderKeys();
     void BuildPractice();
-
-    // The finder's controls and whether each was visible when practice began.
-    QList<QPair<QWidget *, bool>> m_finderVisibility;
-    bool m_practice = false;
 };
 
 // The clipboard writer used by the window: empties the clipboard, puts text on

@@ -62,6 +62,25 @@ int SavedSettings::number(const char *key) const
     return ok ? value : 0;
 }
 
+practice::TargetTimes SavedSettings::targetTimes() const
+{
+    practice::TargetTimes targets;
+    for (const auto &[key, target] : {std::pair{kTargetKey, &targets.keyMs}, std::pair{kTargetRoot, &targets.rootMs},
+                                      std::pair{kTargetCharacter, &targets.characterMs},
+                                      std::pair{kTargetPhrase, &targets.phraseMs}})
+        if (const int ms = number(key); ms > 0)
+            *target = ms;
+    return targets;
+}
+
+QString SavedSettings::text(const char *key) const { return m_store->value(keyPath(key)).toString(); }
+
+void SavedSettings::setText(const char *key, const QString &value)
+{
+    m_store->setValue(keyPath(key), value);
+    m_store->sync();
+}
+
 QString SavedSettings::lookupBase() const
 {
     const QString base = storedLookupBase();

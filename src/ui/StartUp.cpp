@@ -39,9 +39,9 @@ void MainWindow::Form_Load()
     // The reading table and character lists, then the four start-up data files.
     programData = ProgramData::load(strings, programData.appDir);
 
-    // Practice mode, when the window was left in it.
+    // The practice window, when it was open as the program ended.
     if (settings.choice(SavedSettings::kPractice))
-        SetPracticeMode(true);
+        OpenPractice();
     ShowDataProblems();
 }
 

@@ -2,6 +2,7 @@
 // and only once it is there is the pad emptied), and keeping its text between
 // runs in a file of the user's data folder (see typing/PadFile.h).
 #include "ui/MainWindow.h"
+#include "ui/practice/PracticeWindow.h"
 
 #include "typing/PadFile.h"
 
@@ -103,7 +104,9 @@ bool MainWindow::SavePad()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     SavePad();
-    StorePractice();
+    // The practice window goes with the program (and opens with it next time).
+    if (practiceWindow)
+        practiceWindow->closeWithProgram();
     event->accept();
 }
 

@@ -1,6 +1,8 @@
 // Not a test: how long choosing the next item and recording an answer take on
 // the window's thread, with a progress file that holds a history for all 6,764
-// characters and all roots. Prints the median, the 90th percentile and the
+// characters and all roots; and the same for a course lesson (the choice
+// weighted by unfamiliarity) over all 6,764 characters, each with ten timed
+// answers. Prints the median, the 90th percentile and the
 // slowest of each, and how long the writer thread then needs to have every
 // answer committed to the file.
 //
@@ -9,6 +11,7 @@
 #include "data/StringTables.h"
 #include "practice/DrillItems.h"
 #include "practice/DrillRun.h"
+#include "practice/LessonRun.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -84,6 +87,55 @@ void measure(const QString &drill, ProgressStore &store, const QStringList &item
     std::printf("  %d answers on disk %.0f ms after the last one was given\n", rounds, flushMs);
 }
 
+// Ten timed answers for every item, a fifth of them missed, times from 0.4 to 6 s.
+AnswerHistory timedHistory(const QString &drill, const QStringList &items, std::mt19937 &random)
+{
+    AnswerHistory out;
+    std::uniform_int_distribution<qint64> ms(400, 6000);
+    std::bernoulli_distribution right(0.8);
+    QHash<QString, QList<TimedAnswer>> &answers = out[drill];
+    for (const QString &item : items)
+        for (int i = 0; i < 10; ++i)
+            answers[item].append({ms(random), right(random)});
+    return out;
+}
+
+void measureLesson(ProgressStore &store, const QStringList &items, int rounds)
+{
+    Lesson lesson;
+    lesson.kind = LessonKind::Characters;
+    lesson.items = items;
+    lesson.targetMs = TargetTimes().characterMs;
+    std::mt19937 random(3);
+    QElapsedTimer clock;
+    clock.start();
+    LessonRun run(lesson, &store, timedHistory(DrillOf(lesson.kind), items, random), 1);
+    const double startMs = clock.nsecsElapsed() / 1e6;
+    std::bernoulli_distribution right(0.85);
+    std::uniform_int_distribution<qint64> ms(400, 6000);
+    std::vector<double> choose, record, both;
+    for (int i = 0; i < rounds; ++i) {
+        clock.start();
+        const QString item = run.current();
+        const qint64 chosen = clock.nsecsElapsed();
+        run.answer(right(random), ms(random), 3, 0);
+        const qint64 done = clock.nsecsElapsed();
+        if (item.isEmpty()) {
+            std::printf("failed: no item\n");
+            return;
+        }
+        choose.push_back(chosen / 1000.0);
+        record.push_back((done - chosen) / 1000.0);
+        both.push_back(done / 1000.0);
+    }
+    store.flush();
+    std::printf("course lesson, weighted choice, %lld items with 10 timed answers each (started in %.0f ms):\n",
+                qint64(items.size()), startMs);
+    report("  choose the next item", choose);
+    report("  record the answer", record);
+    report("  both", both);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -119,5 +171,6 @@ int main(int argc, char **argv)
 
     measure("char", store, chars, 2000);
     measure("root", store, roots, 2000);
+    measureLesson(store, chars, 2000);
     return 0;
 }

@@ -60,6 +60,10 @@ private slots:
         QCOMPARE(e.key(Qt::Key_G, "G"), CodeEntry::Result::Edited);       // upper case taken as lower
         QCOMPARE(e.typed(), QString("g"));
         QCOMPARE(e.key(Qt::Key_1, "1"), CodeEntry::Result::Ignored);
+        // Escape clears a half-typed code first, as an input method does; a
+        // second Escape skips.
+        QCOMPARE(e.key(Qt::Key_Escape, ""), CodeEntry::Result::Edited);
+        QVERIFY(e.typed().isEmpty());
         QCOMPARE(e.key(Qt::Key_Escape, ""), CodeEntry::Result::Skipped);
         QCOMPARE(e.backspaces(), 0);
         e.clear();

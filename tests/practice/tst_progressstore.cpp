@@ -461,6 +461,57 @@ private slots:
         QCOMPARE(again.items("root").size(), 10);
     }
 
+    // A file of schema 1 (before timed answers were kept): opened, its items
+    // and sittings kept, the answers table added, answers then kept with
+    // their times.
+    void schemaOneIsBroughtUpToDate()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("progress.sqlite");
+        {
+            QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "raw");
+            raw.setDatabaseName(path);
+            QVERIFY(raw.open());
+            QSqlQuery q(raw);
+            for (const char *statement :
+                 {"CREATE TABLE items (drill TEXT NOT NULL, item TEXT NOT NULL, answers INTEGER NOT NULL DEFAULT 0,"
+                  " misses INTEGER NOT NULL DEFAULT 0, last_answer INTEGER NOT NULL DEFAULT 0,"
+                  " box INTEGER NOT NULL DEFAULT 0, streak INTEGER NOT NULL DEFAULT 0, due INTEGER NOT NULL DEFAULT 0,"
+                  " PRIMARY KEY (drill, item)) WITHOUT ROWID",
+                  "CREATE TABLE sittings (id INTEGER PRIMARY KEY, drill TEXT NOT NULL, start INTEGER NOT NULL,"
+                  " duration_ms INTEGER NOT NULL DEFAULT 0, items INTEGER NOT NULL DEFAULT 0,"
+                  " correct INTEGER NOT NULL DEFAULT 0, units INTEGER NOT NULL DEFAULT 0,"
+                  " keys INTEGER NOT NULL DEFAULT 0, backspaces INTEGER NOT NULL DEFAULT 0)",
+                  "INSERT INTO items VALUES ('char', '天', 5, 2, 1700000000000, 3, 2, 40)",
+                  "INSERT INTO sittings VALUES (1, 'char', 1700000000000, 60000, 5, 3, 5, 20, 1)",
+                  "PRAGMA user_version = 1"})
+                QVERIFY2(q.exec(QString::fromUtf8(statement)), statement);
+            q = QSqlQuery();
+            raw.close();
+        }
+        QSqlDatabase::removeDatabase("raw");
+        {
+            ProgressStore store(path);
+            QVERIFY(!store.inMemory());
+            QCOMPARE(store.items("char").value("天").answers, 5);
+            QCOMPARE(store.items("char").value("天").box, 3);
+            QCOMPARE(store.sittings().size(), 1);
+            QVERIFY(store.timedAnswers().isEmpty());
+            Sitting sitting;
+            sitting.drill = "char";
+            ItemProgress state = store.items("char").value("天");
+            ++state.answers;
+            QVERIFY(store.recordAnswer("char", "天", state, sitting, TimedAnswer{1800, true}));
+        }
+        ProgressStore again(path);
+        QCOMPARE(again.items("char").value("天").answers, 6);
+        QCOMPARE(again.sittings().size(), 2);
+        const QList<TimedAnswer> timed = again.timedAnswers().value("char").value("天");
+        QCOMPARE(timed.size(), 1);
+        QCOMPARE(timed[0].ms, qint64(1800));
+        QVERIFY(timed[0].right);
+    }
+
     void newerSchemaIsLeftAlone()
     {
         QTemporaryDir dir;

@@ -52,9 +52,9 @@ private slots:
             }
             return out;
         };
-        QTest::newRow("utf-16 le with mark") << utf16(QSysInfo::LittleEndian) << "中国人民我们天" << 4 << "UTF-16LE"
+        QTest::newRow("utf-16 le with mark") << utf16(QSysInfo::LittleEndian) << "中国人民，我们。天A" << 1 << "UTF-16LE"
                                              << false;
-        QTest::newRow("utf-16 be with mark") << utf16(QSysInfo::BigEndian) << "中国人民我们天" << 4 << "UTF-16BE"
+        QTest::newRow("utf-16 be with mark") << utf16(QSysInfo::BigEndian) << "中国人民，我们。天A" << 1 << "UTF-16BE"
                                              << false;
         QTest::newRow("utf-16 cut in a character") << utf16(QSysInfo::LittleEndian).chopped(1) << "" << 0
                                                    << "" << true;
@@ -103,14 +103,17 @@ private slots:
     {
         // A pasted paragraph with characters beyond GB 2312 (啰 堃 喆 of the 2013
         // list, the traditional 國 瞭, 犇): every one is kept, and each can be
-        // typed: its own code offers it among the candidates.
+        // typed: its own code offers it among the candidates; the marks are
+        // typed with their keys.
         const PhraseTable table = PhraseTable::load(QStringLiteral(ZU_BUILD_DIR "/"));
         QVERIFY(!table.isEmpty());
         const QString paragraph = QStringLiteral("他说话啰嗦，堃和喆在國外瞭望犇牛。");
         const PracticeText t = FilterPracticeText(paragraph, KnownCharacters(table));
-        QCOMPARE(t.text, QStringLiteral("他说话啰嗦堃和喆在國外瞭望犇牛"));
-        QCOMPARE(t.skipped, 2); // ， 。
+        QCOMPARE(t.text, QStringLiteral("他说话啰嗦，堃和喆在國外瞭望犇牛。"));
+        QCOMPARE(t.skipped, 0);
         for (QChar c : t.text) {
+            if (ClassifyTextChar(c, KnownCharacters(table)) == TextCharClass::Punctuation)
+                continue;
             const QString code = table.fullCode(QString(c));
             QVERIFY2(!code.isEmpty(), qPrintable(QString(c)));
             const PhraseTable::Range r = table.lookupCode(code);

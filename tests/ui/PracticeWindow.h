@@ -1,8 +1,12 @@
 #pragma once
 // For window tests over the compiled data in the build folder: the window's
-// environment with its own settings and progress file, and the drill pages.
+// environment with its own settings and progress file, the practice window
+// and its drill pages.
 #include "ui/MainWindow.h"
-#include "ui/PracticePanel.h"
+#include "ui/practice/ExplainView.h"
+#include "ui/practice/KeyLights.h"
+#include "ui/practice/PracticePanel.h"
+#include "ui/practice/PracticeWindow.h"
 
 #include <QTemporaryDir>
 
@@ -18,20 +22,27 @@ inline MainWindow::Environment CompiledDataEnvironment(const QTemporaryDir &dir)
     return env;
 }
 
-// The practice panel's drill page of type Page, or nullptr.
-template <typename Page> Page *DrillPageOf(MainWindow &w)
+// Opens the practice window as its button would, and returns it.
+inline PracticeWindow *OpenPractice(MainWindow &w)
 {
-    for (int i = 0; i < w.practicePanel->drillCount(); ++i)
-        if (auto *p = qobject_cast<Page *>(w.practicePanel->drillAt(i)))
+    w.OpenPractice();
+    return w.practiceWindow;
+}
+
+// The practice panel's drill page of type Page, or nullptr.
+template <typename Page> Page *DrillPageOf(PracticeWindow *w)
+{
+    for (int i = 0; i < w->panel()->drillCount(); ++i)
+        if (auto *p = qobject_cast<Page *>(w->panel()->drillAt(i)))
             return p;
     return nullptr;
 }
 
 // Shows that page as its tab would, and returns it.
-template <typename Page> Page *ShowDrillPage(MainWindow &w)
+template <typename Page> Page *ShowDrillPage(PracticeWindow *w)
 {
     Page *p = DrillPageOf<Page>(w);
-    w.practicePanel->showDrill(p);
+    w->panel()->showDrill(p);
     return p;
 }
 

@@ -5,7 +5,11 @@
 #include "WindowFixture.h"
 #include "analysis/KeyPositions.h"
 #include "analysis/RootMarks.h"
+#include "practice/DrillItems.h"
 #include "ui/Pictures.h"
+#include "ui/practice/ExplainView.h"
+#include "ui/practice/PracticePanel.h"
+#include "ui/practice/PracticeWindow.h"
 
 #include <QTest>
 
@@ -128,6 +132,26 @@ private slots:
         }
         qInfo("root edge width: 1x %.2f px, at %g %.2f px", at1x / 4, ratio, onScreen / 4);
         QVERIFY(onScreen <= at1x * 1.25);
+    }
+
+    // The practice window's root set is the chart's at every ratio: the
+    // cells the 1x root sheet inks, never read from the screen's picture.
+    void practiceRootSetAsAt1x()
+    {
+        window->OpenPractice();
+        PracticeWindow *practice = window->practiceWindow;
+        QStringList shown, at1x;
+        for (const practice::RootCell &c : practice->panel()->context().rootCells)
+            shown << c.id();
+        for (const practice::RootCell &c :
+             practice::RootCells(QImage(QStringLiteral(":/pictures/rootsheet.png")), kRootCellSize, kRootSheetColumns))
+            at1x << c.id();
+        QVERIFY(at1x.size() > 150);
+        QCOMPARE(shown, at1x);
+        // Its keyboard is drawn for the screen's pixels, as the main window's.
+        QCOMPARE(practice->explain()->keyboard()->grab().devicePixelRatio(), ratio);
+        QCOMPARE(practice->explain()->keyboard()->size(), window->Image2->size());
+        practice->close();
     }
 
     void tabPicturesCarryTheScreensPixels()

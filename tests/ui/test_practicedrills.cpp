@@ -1,14 +1,15 @@
-// The drills in the window, over the compiled data: a right code moves on, a
-// wrong one shows the character in the analysis area and lights its keys; the
-// root drill lights the right key and says its verse; what was practised is
-// there again after a restart and tints the progress view's keyboard.
+// The drills in the practice window, over the compiled data: a right code
+// moves on, a wrong one shows the character in the explanation view and
+// lights its keys; the root drill lights the right key and says its verse;
+// what was practised is there again after a restart and tints the progress
+// view's keyboard.
 #include "PracticeWindow.h"
 #include "analysis/CharacterAnalysis.h"
 #include "analysis/QueryReport.h"
 #include "practice/DrillItems.h"
-#include "ui/KeyLights.h"
 #include "ui/MainWindow.h"
-#include "ui/PracticeDrills.h"
+#include "ui/practice/KeyLights.h"
+#include "ui/practice/PracticeDrills.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -22,8 +23,8 @@ using namespace zu;
 namespace {
 
 MainWindow::Environment environment(const QTemporaryDir &dir) { return test::CompiledDataEnvironment(dir); }
-template <typename Page> Page *page(MainWindow &w) { return test::DrillPageOf<Page>(w); }
-template <typename Page> Page *show(MainWindow &w) { return test::ShowDrillPage<Page>(w); }
+template <typename Page> Page *page(PracticeWindow *w) { return test::DrillPageOf<Page>(w); }
+template <typename Page> Page *show(PracticeWindow *w) { return test::ShowDrillPage<Page>(w); }
 
 QStringList codesOf(MainWindow &w, const QString &c)
 {
@@ -74,8 +75,8 @@ private slots:
         MainWindow w(environment(dir));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.SetPracticeMode(true);
-        auto *drill = show<CharDrillPage>(w);
+        PracticeWindow *pw = test::OpenPractice(w);
+        auto *drill = show<CharDrillPage>(pw);
         drill->levels()->setCurrentIndex(3); // 常用字 1–100
         QCOMPARE(drill->levelChars().size(), 100);
 
@@ -83,26 +84,34 @@ private slots:
         const QString first = drill->currentItem();
         QVERIFY(drill->levelChars().contains(first));
         const QStringList codes = codesOf(w, first);
-        type(w.practicePanel, codes.last() + (codes.last().size() < 4 ? " " : ""));
+        type(pw->panel(), codes.last() + (codes.last().size() < 4 ? " " : ""));
         QVERIFY(drill->answerLine().contains(codes.join(' ')));
         QCOMPARE(drill->answerLine().contains("可简打 " + codes.first()), codes.size() > 1);
         QVERIFY(drill->currentItem() != first);
-        QVERIFY(!w.keyLights->isVisible());
+        KeyLights *lights = pw->explain()->keyLights();
+        QVERIFY(!lights->isVisible());
 
-        // A wrong code: the analysis area shows the character, its keys are lit.
+        // A wrong code: the explanation view shows the character, its keys are lit.
         const QString second = drill->currentItem();
-        type(w.practicePanel, "zz ");
+        type(pw->panel(), "zz ");
         const CharacterAnalysis a = AnalyseCharacter(w.programData, second);
-        QCOMPARE(w.Text1->text(), second);
-        QCOMPARE(w.Label8->text(), a.shownCode);
-        QCOMPARE(w.Label7->text(), a.readings);
-        QVERIFY(w.Line6[0]->isVisible());
-        QVERIFY(w.keyLights->isVisible());
-        QCOMPARE(w.keyLights->litKeys(), a.shownCode);
+        AnalysisControls &shown = pw->explain()->controls();
+        QCOMPARE(pw->explain()->shownCharacter(), second);
+        QCOMPARE(shown.code->text(), a.shownCode);
+        QCOMPARE(shown.readings->text(), a.readings);
+        QVERIFY(shown.lines[0]->isVisible());
+        QVERIFY(lights->isVisible());
+        QCOMPARE(lights->litKeys(), a.shownCode);
         QVERIFY(drill->answerLine().startsWith("✗"));
+        // The main window's query box is left alone.
+        QVERIFY(w.Text1->text() != second || w.Text1->text().isEmpty());
 
-        // Escape skips: a miss too.
-        QTest::keyClick(w.practicePanel, Qt::Key_Escape);
+        // Escape with a half-typed code clears it; a second Escape skips (a miss).
+        type(pw->panel(), "a");
+        QTest::keyClick(pw->panel(), Qt::Key_Escape);
+        QCOMPARE(drill->typed(), QString());
+        QCOMPARE(drill->run()->sitting().items, 2);
+        QTest::keyClick(pw->panel(), Qt::Key_Escape);
         QCOMPARE(drill->run()->sitting().items, 3);
         QCOMPARE(drill->run()->sitting().correct, 1);
     }
@@ -112,12 +121,12 @@ private slots:
         QTemporaryDir dir;
         MainWindow w(environment(dir));
         w.show();
-        w.SetPracticeMode(true);
-        auto *drill = show<CharDrillPage>(w);
+        PracticeWindow *pw = test::OpenPractice(w);
+        auto *drill = show<CharDrillPage>(pw);
         drill->ownList()->setText("天地 abc 人");
         QTest::keyClick(drill->ownList(), Qt::Key_Return);
         QCOMPARE(drill->levelChars(), QStringList({"天", "地", "人"}));
-        QVERIFY(w.practicePanel->statusText().contains("3"));
+        QVERIFY(pw->panel()->statusText().contains("3"));
         QVERIFY(drill->levelChars().contains(drill->currentItem()));
     }
 
@@ -128,11 +137,11 @@ private slots:
         QTemporaryDir dir;
         MainWindow w(environment(dir));
         w.show();
-        w.SetPracticeMode(true);
-        auto *drill = show<RootDrillPage>(w);
+        PracticeWindow *pw = test::OpenPractice(w);
+        auto *drill = show<RootDrillPage>(pw);
         drill->zones()->setCurrentIndex(0); // all 25 keys
         for (int i = 0; i < 300; ++i)
-            QTest::keyClick(w.practicePanel, Qt::Key(Qt::Key_A + i % 25));
+            QTest::keyClick(pw->panel(), Qt::Key(Qt::Key_A + i % 25));
         QCOMPARE(drill->run()->sitting().items, 300);
         QVERIFY(w.close());
         // Read through a connection of the test's own, while the window exists.
@@ -152,6 +161,43 @@ private slots:
         QCOMPARE(items, 300);
     }
 
+    // The character drill's level is kept across a restart.
+    void levelKept()
+    {
+        QTemporaryDir dir;
+        {
+            MainWindow w(environment(dir));
+            auto *drill = show<CharDrillPage>(test::OpenPractice(w));
+            drill->levels()->setCurrentIndex(5);
+        }
+        MainWindow again(environment(dir));
+        auto *drill = show<CharDrillPage>(test::OpenPractice(again));
+        QCOMPARE(drill->levels()->currentIndex(), 5);
+    }
+
+    // A sitting's accuracy with its count and one decimal: 319 of 320 is not 100%.
+    void sittingFiguresAreExact_data()
+    {
+        QTest::addColumn<int>("items");
+        QTest::addColumn<int>("correct");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("one short") << 320 << 319 << "正确 319（99.7%）";
+        QTest::newRow("all") << 8 << 8 << "正确 8（100.0%）";
+        QTest::newRow("a third") << 3 << 1 << "正确 1（33.3%）";
+    }
+    void sittingFiguresAreExact()
+    {
+        QFETCH(int, items);
+        QFETCH(int, correct);
+        QFETCH(QString, shown);
+        practice::Sitting s;
+        s.items = items;
+        s.correct = correct;
+        s.units = items;
+        s.durationMs = 60'000;
+        QVERIFY2(SittingFigures(s, "字").contains(shown), qPrintable(SittingFigures(s, "字")));
+    }
+
     void rootDrillAndProgressAfterRestart()
     {
         QTemporaryDir dir;
@@ -159,41 +205,47 @@ private slots:
         {
             MainWindow w(environment(dir));
             w.show();
-            w.SetPracticeMode(true);
-            auto *drill = show<RootDrillPage>(w);
+            PracticeWindow *pw = test::OpenPractice(w);
+            KeyLights *lights = pw->explain()->keyLights();
+            auto *drill = show<RootDrillPage>(pw);
             drill->zones()->setCurrentIndex(1); // zone 1: G F D S A
             // Each key's main root comes first: 王 on G.
             QCOMPARE(drill->currentItem(), QString("g0"));
-            QTest::keyClick(w.practicePanel, Qt::Key_G);
-            QVERIFY(!w.keyLights->isVisible());
+            QTest::keyClick(pw->panel(), Qt::Key_G);
+            QVERIFY(lights->litKeys().isEmpty());
             // A wrong key: the right one lights up and its verse is shown.
             const QChar key = practice::RootCell::fromId(drill->currentItem()).key;
             missedKey = key;
-            QTest::keyClick(w.practicePanel, Qt::Key_P);
-            QCOMPARE(w.keyLights->litKeys(), QString(key));
+            QTest::keyClick(pw->panel(), Qt::Key_P);
+            QCOMPARE(lights->litKeys(), QString(key));
             QVERIFY(drill->feedback().contains(practice::KeyVerse(key)));
+            // The miss line names the missed root and the key pressed.
+            QVERIFY2(drill->feedback().contains(QStringLiteral("在 %1 键").arg(key.toUpper())) && drill->feedback().contains("你按了 P"),
+                     qPrintable(drill->feedback()));
             // A few more, all right.
             for (int i = 0; i < 6; ++i)
-                QTest::keyClick(w.practicePanel,
+                QTest::keyClick(pw->panel(),
                                 Qt::Key(Qt::Key_A + (practice::RootCell::fromId(drill->currentItem()).key.unicode() - u'a')));
             QCOMPARE(drill->run()->sitting().items, 8);
         }
-        // Reopened: in practice mode again, the answers kept and drawn.
+        // Reopened: the practice window open again, the answers kept and drawn.
         MainWindow again(environment(dir));
         again.show();
-        QVERIFY(again.practiceMode());
-        show<ProgressPage>(again);
-        const QHash<QChar, QColor> tints = again.keyLights->tints();
+        QVERIFY(again.practiceWindow && again.practiceWindow->isVisible());
+        PracticeWindow *pw = again.practiceWindow;
+        KeyLights *lights = pw->explain()->keyLights();
+        show<ProgressPage>(pw);
+        const QHash<QChar, QColor> tints = lights->tints();
         QVERIFY(tints.contains('g'));
         QVERIFY(!tints.contains('p')); // untouched keys stay plain
         QVERIFY(tints.value(missedKey[0]).hueF() < tints.value('g').hueF() || missedKey == "g");
-        QVERIFY(again.keyLights->isVisible());
-        auto *progress = page<ProgressPage>(again);
+        QVERIFY(lights->isVisible());
+        auto *progress = page<ProgressPage>(pw);
         QVERIFY(progress->summary().contains("字根 1横区：")); // counts per level
         QVERIFY(progress->summary().contains("上次"));
         // Leaving the progress view takes the tints away.
-        show<RootDrillPage>(again);
-        QVERIFY(again.keyLights->tints().isEmpty());
+        show<RootDrillPage>(pw);
+        QVERIFY(lights->tints().isEmpty());
     }
 };
 

@@ -1,15 +1,15 @@
-// Practice mode: the switch, the panel in the finder area's place, the finder
-// restored as it was, the saved choice, and the progress file's message.
+// The practice window: opened and raised by the button and F2 beside an
+// unchanged main window, kept open across a restart with its page and size,
+// the progress file's message said once, messages kept to their page.
+#include "PracticeWindow.h"
 #include "WindowFixture.h"
-
-#include "ui/KeyLights.h"
-#include "ui/PracticePanel.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QLabel>
+#include <QTabBar>
 #include <QtTest>
 
 using namespace zu;
@@ -43,18 +43,20 @@ class PracticeModeTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void switchNamesItsKey()
+    void buttonNamesItsKey()
     {
         test::WindowFixture fixture;
         MainWindow w(practiceEnvironment(fixture));
         QVERIFY(w.PracticeButton->toolTip().contains("F2"));
         QVERIFY(w.PracticeButton->isVisibleTo(&w));
-        QVERIFY(!w.practicePanel->isVisibleTo(&w));
+        QVERIFY(!w.practiceWindow); // made when first opened
     }
 
-    // In each finder mode and edition, with candidates shown: practice mode
-    // covers the finder and keeps the analysis area; leaving restores all.
-    void leavingRestoresTheFinder_data()
+    // In each finder mode and edition, with candidates shown: the practice
+    // window opens beside the main window, whose finder and edition stay
+    // exactly as they were; a second press raises the same window; closing it
+    // leaves the main window as it was.
+    void opensBesideTheFinder_data()
     {
         QTest::addColumn<QString>("finderMode");
         QTest::addColumn<QString>("edition");
@@ -62,7 +64,7 @@ private slots:
         QTest::newRow("strokes, teaching, button") << "0" << "0" << false;
         QTest::newRow("pinyin, typing, F2") << "1" << "1" << true;
     }
-    void leavingRestoresTheFinder()
+    void opensBesideTheFinder()
     {
         QFETCH(QString, finderMode);
         QFETCH(QString, edition);
@@ -84,67 +86,50 @@ private slots:
         const auto before = finderState(w);
         const bool typing = edition == "1";
 
-        auto toggle = [&] {
+        auto press = [&] {
             if (byKey)
                 QTest::keyClick(&w, Qt::Key_F2);
             else
                 QTest::mouseClick(w.PracticeButton, Qt::LeftButton);
         };
-        toggle();
-        QVERIFY(w.practiceMode());
-        QVERIFY(w.practicePanel->isVisible());
-        QVERIFY(w.PracticeButton->isChecked());
-        for (const auto &[control, shown] : before)
-            QVERIFY2(!control->isVisible(), qPrintable(control->objectName()));
-        QVERIFY(w.Text1->isVisible());
-        QVERIFY(w.Option1[0]->isVisible() && w.Option1[1]->isVisible());
-        QVERIFY(w.Picture4->isVisible());
-        QVERIFY(!w.Text2->isVisible());
-        QVERIFY(w.Image2->isVisible());
+        press();
+        PracticeWindow *pw = w.practiceWindow;
+        QVERIFY(pw && pw->isVisible() && pw->isWindow());
+        QCOMPARE(finderState(w), before);
+        QCOMPARE(w.Text2->isVisible(), typing);
+        QCOMPARE(w.Picture4->isVisible(), !typing);
         QCOMPARE(fixture.storedSetting("Practiceyes"), QString("1"));
+        press();
+        QCOMPARE(w.practiceWindow, pw); // raised, not made again
+        QVERIFY(pw->isVisible());
 
-        toggle();
-        QVERIFY(!w.practiceMode());
-        QVERIFY(!w.practicePanel->isVisible());
+        pw->close();
+        QVERIFY(!pw->isVisible());
         QCOMPARE(finderState(w), before);
         QCOMPARE(w.Label1->text(), input);
         QCOMPARE(w.Text2->isVisible(), typing);
-        QCOMPARE(w.Picture4->isVisible(), !typing);
-        QVERIFY(!w.keyLights->isVisible());
         QCOMPARE(fixture.storedSetting("Practiceyes"), QString("0"));
     }
 
-    void opensInPracticeModeWhenLeftInIt()
+    // Open as the program ended: open again at start, on the page last shown,
+    // at the size it had.
+    void opensAgainWithItsPageAndSize()
     {
         test::WindowFixture fixture;
-        const int last = 2;
+        const int last = 3;
+        const QSize size(820, 760);
         {
             MainWindow w(practiceEnvironment(fixture));
-            w.SetPracticeMode(true);
-            QVERIFY(w.practicePanel->drillCount() > last);
-            w.practicePanel->showDrill(w.practicePanel->drillAt(last));
+            PracticeWindow *pw = test::OpenPractice(w);
+            QVERIFY(pw->panel()->drillCount() > last);
+            pw->panel()->showDrill(pw->panel()->drillAt(last));
+            pw->resize(size);
+            w.close(); // the program ends with the practice window open
         }
         MainWindow again(practiceEnvironment(fixture));
-        QVERIFY(again.practiceMode());
-        QVERIFY(again.practicePanel->isVisibleTo(&again));
-        QVERIFY(!again.Picture1->isVisibleTo(&again));
-        // With the drill last shown.
-        QCOMPARE(again.practicePanel->currentDrill(), again.practicePanel->drillAt(last));
-    }
-
-    // The edition chosen during practice shows when practice ends.
-    void editionChosenDuringPractice()
-    {
-        test::WindowFixture fixture;
-        MainWindow w(practiceEnvironment(fixture));
-        w.show();
-        w.SetPracticeMode(true);
-        w.Option1[1]->click();
-        QVERIFY(!w.Text2->isVisible());
-        QVERIFY(w.Picture4->isVisible());
-        w.SetPracticeMode(false);
-        QVERIFY(w.Text2->isVisible());
-        QVERIFY(!w.Picture4->isVisible());
+        QVERIFY(again.practiceWindow && again.practiceWindow->isVisible());
+        QCOMPARE(again.practiceWindow->panel()->currentDrill(), again.practiceWindow->panel()->drillAt(last));
+        QCOMPARE(again.practiceWindow->size(), size);
     }
 
     void unusableProgressFileIsSaidOnce()
@@ -152,22 +137,32 @@ private slots:
         test::WindowFixture fixture;
         fixture.writeText("progress.sqlite", QByteArray("no database here\n").repeated(100));
         // On the type-along page, whose own greeting must not hide the message.
-        fixture.storeSetting("Practicepage", "2");
+        fixture.storeSetting("Practicepage", "5");
         MainWindow w(practiceEnvironment(fixture));
-        w.SetPracticeMode(true);
-        QVERIFY(w.practicePanel->statusText().contains("progress.sqlite.unusable-"));
+        PracticeWindow *pw = test::OpenPractice(w);
+        QVERIFY(pw->panel()->statusText().contains("progress.sqlite.unusable-"));
         // The whole message is shown, the kept file's name included: it wraps.
         QLabel *status = nullptr;
-        for (QLabel *label : w.practicePanel->findChildren<QLabel *>())
-            if (label->text() == w.practicePanel->statusText())
+        for (QLabel *label : pw->panel()->findChildren<QLabel *>())
+            if (label->text() == pw->panel()->statusText())
                 status = label;
         QVERIFY(status && status->wordWrap());
         QVERIFY(status->height() >= status->heightForWidth(status->width()));
-        QVERIFY(status->heightForWidth(status->width()) > status->fontMetrics().height()); // more than one line
-        w.practicePanel->say(QString());
-        w.SetPracticeMode(false);
-        w.SetPracticeMode(true);
-        QVERIFY(w.practicePanel->statusText().isEmpty());
+        pw->panel()->say(QString());
+        pw->close();
+        w.OpenPractice();
+        QVERIFY(pw->panel()->statusText().isEmpty());
+    }
+
+    // What one page said is not shown on another.
+    void messagesStayWithTheirPage()
+    {
+        test::WindowFixture fixture;
+        MainWindow w(practiceEnvironment(fixture));
+        PracticeWindow *pw = test::OpenPractice(w);
+        pw->panel()->say(QStringLiteral("只属于这一页"));
+        pw->panel()->showDrill(pw->panel()->drillAt((pw->panel()->tabs()->currentIndex() + 1) % pw->panel()->drillCount()));
+        QVERIFY(pw->panel()->statusText().isEmpty());
     }
 };
 

@@ -4,10 +4,10 @@
 #include "PracticeWindow.h"
 #include "practice/ProgressStore.h"
 #include "ui/MainWindow.h"
-#include "ui/PracticeDrills.h"
-#include "ui/SittingPlot.h"
+#include "ui/practice/PracticeDrills.h"
+#include "ui/practice/SittingPlot.h"
+#include "ui/practice/TypeAlongPage.h"
 #include "typing/Punctuation.h"
-#include "ui/TypeAlongPage.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -23,7 +23,7 @@ using namespace zu;
 namespace {
 
 MainWindow::Environment environment(const QTemporaryDir &dir) { return test::CompiledDataEnvironment(dir); }
-template <typename Page> Page *show(MainWindow &w) { return test::ShowDrillPage<Page>(w); }
+template <typename Page> Page *show(MainWindow &w) { return test::ShowDrillPage<Page>(test::OpenPractice(w)); }
 
 // The window shown in practice mode on its type-along page, whose clock reads
 // now; nullptr when the window could not be shown.
@@ -32,7 +32,7 @@ TypeAlongPage *openTypeAlong(MainWindow &w, qint64 &now)
     w.show();
     if (!QTest::qWaitForWindowExposed(&w))
         return nullptr;
-    w.SetPracticeMode(true);
+    test::OpenPractice(w);
     TypeAlongPage *page = show<TypeAlongPage>(w);
     page->clock = [&now] { return now; };
     return page;
@@ -43,11 +43,11 @@ void typeKeys(MainWindow &w, const QString &keys, qint64 &now, const std::functi
 {
     for (QChar k : keys) {
         if (k == u' ')
-            QTest::keyClick(w.practicePanel, Qt::Key_Space);
+            QTest::keyClick(w.practiceWindow->panel(), Qt::Key_Space);
         else if (k >= u'a' && k <= u'z')
-            QTest::keyClick(w.practicePanel, Qt::Key(Qt::Key_A + (k.unicode() - u'a')));
+            QTest::keyClick(w.practiceWindow->panel(), Qt::Key(Qt::Key_A + (k.unicode() - u'a')));
         else
-            QTest::keyClick(w.practicePanel, k.toLatin1());
+            QTest::keyClick(w.practiceWindow->panel(), k.toLatin1());
         if (after)
             after(k);
         now += 250;
@@ -90,18 +90,18 @@ private slots:
             MainWindow w(environment(dir));
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
-            w.SetPracticeMode(true);
             TypeAlongPage *page = show<TypeAlongPage>(w);
+            PracticePanel *panel = w.practiceWindow->panel();
             QVERIFY(page);
             QVERIFY(page->hintButton->toolTip().contains(QStringLiteral("F3")));
             QVERIFY(page->candidatesLabel->toolTip().contains(QStringLiteral("万能键")));
             qint64 now = 1000;
             page->clock = [&now] { return now; };
             QVERIFY(page->setPracticeText(QStringLiteral("中国人民，我们天下。#"), QStringLiteral("粘贴的文字")));
-            QVERIFY(w.practicePanel->statusText().contains(QStringLiteral("跳过 1 个"))); // the #, not the marks
+            QVERIFY(w.practiceWindow->panel()->statusText().contains(QStringLiteral("跳过 1 个"))); // the #, not the marks
 
             // The hint key names the next word's code.
-            QTest::keyClick(w.practicePanel, TypeAlongPage::kHintKey);
+            QTest::keyClick(panel, TypeAlongPage::kHintKey);
             QCOMPARE(page->hintLabel->text(), QStringLiteral("中国人民 = klwn")); // the longest phrase
 
             // 中国 by Space, 人民 and 我们 commit themselves (one candidate on
@@ -114,8 +114,9 @@ private slots:
             QVERIFY(page->sitting().finished());
             QCOMPARE(page->sitting().typed(), QStringLiteral("中国人民，我们地下。"));
             QVERIFY(page->sitting().isWrong(7));
-            QCOMPARE(w.Text1->text(), QStringLiteral("天")); // the wrong place analysed
-            QCOMPARE(w.Label8->text(), QStringLiteral("gd"));
+            // The wrong place analysed.
+            QCOMPARE(w.practiceWindow->explain()->shownCharacter(), QStringLiteral("天"));
+            QCOMPARE(w.practiceWindow->explain()->controls().code->text(), QStringLiteral("gd"));
 
             const TypingFigures f = page->figures();
             QCOMPARE(f.typed, 10);
@@ -127,13 +128,12 @@ private slots:
             QVERIFY(page->figuresLabel->text().contains(QStringLiteral("码长 2.00")));
             // The wrong place shows what was typed there, in red.
             QVERIFY(page->lineLabel->text().contains(QStringLiteral("underline\">地")));
-            w.SetPracticeMode(false);
+            w.practiceWindow->close();
         }
         // After a restart the sitting is in the progress view's plot.
         MainWindow w(environment(dir));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.SetPracticeMode(true);
         ProgressPage *progress = show<ProgressPage>(w);
         QVERIFY(progress);
         const QList<practice::Sitting> plotted = progress->plot()->sittings();
@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(plotted[0].keys, 20);
         QCOMPARE(plotted[0].durationMs, 19 * 250);
         // The mistyped 天 waits in the character drill's review.
-        QCOMPARE(w.practicePanel->context().store->items(QString::fromLatin1(CharDrillPage::kDrill)).value(QStringLiteral("天")).box, 1);
+        QCOMPARE(w.practiceWindow->panel()->context().store->items(QString::fromLatin1(CharDrillPage::kDrill)).value(QStringLiteral("天")).box, 1);
     }
 
     // A bundled poem chosen, half typed, the program closed: reopened, the
@@ -210,7 +210,7 @@ private slots:
         qint64 now = 0;
         {
             MainWindow w(env);
-            w.SetPracticeMode(true);
+            test::OpenPractice(w);
             TypeAlongPage *page = show<TypeAlongPage>(w);
             page->clock = [&now] { return now; };
             QVERIFY(page->setPracticeText(QStringLiteral("中国人民"), QStringLiteral("粘贴的文字")));
@@ -219,11 +219,11 @@ private slots:
         }
         env.progressFile = dir.filePath(QStringLiteral("another.sqlite"));
         MainWindow w(env);
-        w.SetPracticeMode(true);
+        test::OpenPractice(w);
         TypeAlongPage *page = show<TypeAlongPage>(w);
         page->clock = [&now] { return now; };
         QCOMPARE(page->sitting().position(), 2);
-        practice::ProgressStore *store = w.practicePanel->context().store;
+        practice::ProgressStore *store = w.practiceWindow->panel()->context().store;
         practice::Sitting roots;
         roots.drill = QStringLiteral("root");
         roots.items = 3;
@@ -241,7 +241,7 @@ private slots:
     {
         QTemporaryDir dir;
         MainWindow w(environment(dir));
-        w.SetPracticeMode(true);
+        test::OpenPractice(w);
         TypeAlongPage *page = show<TypeAlongPage>(w);
         qint64 now = 0;
         page->clock = [&now] { return now; };
@@ -255,11 +255,11 @@ private slots:
         now = 60'001;
         page->checkTime();
         QVERIFY(page->sitting().over(now));
-        QVERIFY(w.practicePanel->statusText().contains(QStringLiteral("限时 1 分钟到")));
+        QVERIFY(w.practiceWindow->panel()->statusText().contains(QStringLiteral("限时 1 分钟到")));
         QVERIFY(page->figuresLabel->text().contains(QStringLiteral("剩 0:00")));
         typeKeys(w, QStringLiteral("wwna"), now); // taken no more
         QCOMPARE(page->sitting().typed(), QStringLiteral("中国"));
-        const practice::ProgressStore *store = w.practicePanel->context().store;
+        const practice::ProgressStore *store = w.practiceWindow->panel()->context().store;
         QCOMPARE(store->sittings(QString::fromLatin1(TypeAlongPage::kDrill)).size(), 0);
         const QList<practice::Sitting> tests = store->sittings(QString::fromLatin1(TypeAlongPage::kTestDrill));
         QCOMPARE(tests.size(), 1);
@@ -273,11 +273,11 @@ private slots:
     {
         QTemporaryDir dir;
         MainWindow w(environment(dir));
-        w.SetPracticeMode(true);
+        test::OpenPractice(w);
         TypeAlongPage *page = show<TypeAlongPage>(w);
         QVERIFY(w.progressStore && !w.progressStore->inMemory());
         QVERIFY(page->setPracticeText(QStringLiteral("中国中国"), QStringLiteral("粘贴的文字")));
-        QTest::keyClicks(w.practicePanel, QStringLiteral("khlg "));
+        QTest::keyClicks(w.practiceWindow->panel(), QStringLiteral("khlg "));
         QVERIFY(w.progressStore->flush());
         {
             QSqlDatabase locker = QSqlDatabase::addDatabase("QSQLITE", "locker");
@@ -285,9 +285,9 @@ private slots:
             QVERIFY(locker.open());
             QVERIFY(QSqlQuery(locker).exec("BEGIN EXCLUSIVE"));
             QVERIFY(QSqlQuery(locker).exec("INSERT INTO items (drill, item) VALUES ('x', 'y')"));
-            QTest::keyClicks(w.practicePanel, QStringLiteral("khlg "));
+            QTest::keyClicks(w.practiceWindow->panel(), QStringLiteral("khlg "));
             QVERIFY(page->sitting().finished());
-            const QString status = w.practicePanel->statusText();
+            const QString status = w.practiceWindow->panel()->statusText();
             QVERIFY2(status.startsWith(QStringLiteral("打完了，但")), qPrintable(status));
             QVERIFY(!status.contains(QStringLiteral("已记入")));
             QVERIFY(QSqlQuery(locker).exec("ROLLBACK"));
@@ -305,15 +305,15 @@ private slots:
     {
         QTemporaryDir dir;
         MainWindow w(environment(dir));
-        w.SetPracticeMode(true);
         TypeAlongPage *page = show<TypeAlongPage>(w);
+        PracticePanel *panel = w.practiceWindow->panel();
         QVERIFY(page->setPracticeText(QStringLiteral("中国"), QStringLiteral("粘贴的文字")));
         QFile f(dir.filePath("bad.txt"));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("\xD6\xD0\xFF\xFE\x80\x81");
         f.close();
         QVERIFY(!page->openFile(f.fileName()));
-        QVERIFY(w.practicePanel->statusText().contains(QStringLiteral("既不是 UTF-8 也不是 GBK")));
+        QVERIFY(panel->statusText().contains(QStringLiteral("既不是 UTF-8 也不是 GBK")));
         QCOMPARE(page->sitting().target(), QStringLiteral("中国"));
     }
 };

@@ -1,4 +1,4 @@
-#include "ui/SittingPlot.h"
+#include "ui/practice/SittingPlot.h"
 
 #include <QPainter>
 #include <QPainterPath>

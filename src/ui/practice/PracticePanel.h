@@ -1,14 +1,13 @@
 #pragma once
-// The practice panel: in practice mode it takes the finder area's place. Its
-// drills are pages chosen by tabs in the top row, right of the query box (the
-// query box and the edition options lie above the panel and stay usable); the
-// analysis area and the keyboard picture below it stay and give the feedback,
-// through PracticeContext.
+// The practice panel: the upper part of the practice window. Its drills are
+// pages chosen by tabs in the top row; the window's explanation view below it
+// (analysis, keyboard, key lines) gives the feedback, through PracticeContext.
 //
 // A drill is a DrillPage. To add one: derive from DrillPage, implement
 // handleKey() (and activated() if it needs to start something when shown), and
 // call PracticePanel::addDrillPage(page, title). Answers and sittings go to
 // context().store.
+#include "practice/DrillItems.h"
 #include "practice/ProgressStore.h"
 
 #include <QColor>
@@ -25,6 +24,7 @@ class QTabBar;
 namespace zu {
 
 struct ProgramData;
+class SavedSettings;
 class StringTables;
 
 // What a drill may use of the window.
@@ -32,6 +32,7 @@ struct PracticeContext {
     const ProgramData *data = nullptr;      // loaded by start-up, before a drill begins
     const StringTables *strings = nullptr;  // the text tables (the finder's frequency order)
     practice::ProgressStore *store = nullptr;
+    SavedSettings *settings = nullptr;      // choices kept between runs (lesson, level)
     // Shows a character in the analysis area exactly as the query box would.
     std::function<void(const QString &character)> showCharacter;
     // Lights keys ('a'..'z') on the keyboard picture, or none with an empty list.
@@ -45,6 +46,17 @@ struct PracticeContext {
     // A whole number kept in the saved settings (0 when absent), and storing one.
     std::function<int(const char *key)> savedNumber;
     std::function<void(const char *key, int value)> saveNumber;
+    // Covers or shows the roots printed on the keyboard picture.
+    std::function<void(bool hidden)> hideRoots;
+    // Shows a character with only its first `steps` roots (-1: all of them) and,
+    // while steps remain, without its code.
+    std::function<void(const QString &character, int steps)> showCharacterSteps;
+    // Empties the explanation (a page that shows nothing of its own there).
+    std::function<void()> clearCharacter;
+    // The root set of the chart and the names of its roots (the root sheet's
+    // names, line r for key 'a' + r).
+    QList<practice::RootCell> rootCells;
+    QString rootLegend;
 };
 
 class DrillPage : public QWidget {
@@ -102,6 +114,7 @@ private:
     void switched();
 
     PracticeContext m_context;
+    QLabel *m_caption = nullptr;
     QTabBar *m_tabs = nullptr;
     QStackedWidget *m_pages = nullptr;
     QLabel *m_status = nullptr;

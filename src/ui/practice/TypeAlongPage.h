@@ -12,7 +12,7 @@
 #include "typing/PracticeText.h"
 #include "typing/TextCatalogue.h"
 #include "typing/TypeAlong.h"
-#include "ui/PracticePanel.h"
+#include "ui/practice/PracticePanel.h"
 
 #include <QElapsedTimer>
 

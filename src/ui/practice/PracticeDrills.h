@@ -5,7 +5,7 @@
 #include "practice/CodeCheck.h"
 #include "practice/DrillItems.h"
 #include "practice/DrillRun.h"
-#include "ui/PracticePanel.h"
+#include "ui/practice/PracticePanel.h"
 
 #include <QElapsedTimer>
 
@@ -14,9 +14,11 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QTableWidget;
 
 namespace zu {
 
+class CoursePage;
 class SittingPlot;
 
 // Time one answer may count towards a sitting's speed: longer is a pause.
@@ -42,6 +44,7 @@ public:
     QString currentItem() const { return m_item; }
     QString feedback() const;
     const practice::DrillRun *run() const { return m_run.get(); }
+    int hints() const { return m_hints; }
 
 private:
     void start();
@@ -51,6 +54,8 @@ private:
     std::unique_ptr<practice::DrillRun> m_run;
     QString m_item;
     QElapsedTimer m_clock;
+    bool m_hinted = false; // the roots were shown for this item
+    int m_hints = 0;
     QComboBox *m_zones;
     QLabel *m_card;
     QLabel *m_result;
@@ -101,11 +106,17 @@ private:
 };
 
 // The progress view: the keyboard picture tinted by the accuracy on each
-// key's roots, and the counts per level.
+// key's roots; the counts per level; the chosen lesson's items (weakest
+// first, the ten weakest marked) and every key with the median time and the
+// accuracy of their answers; the dated plot of type-along sittings.
 class ProgressPage : public DrillPage {
     Q_OBJECT
 public:
     explicit ProgressPage(QList<practice::RootCell> cells, QWidget *parent = nullptr);
+    // Where the chosen lesson comes from.
+    void setCourse(CoursePage *course) { m_course = course; }
+    QTableWidget *lessonTable() const { return m_lessonTable; }
+    QTableWidget *keyTable() const { return m_keyTable; }
 
     void activated() override;
     void deactivated() override;
@@ -118,8 +129,13 @@ public:
     SittingPlot *plot() const { return m_plot; }
 
 private:
+    void fillTables(const practice::AnswerHistory &history);
+
     QList<practice::RootCell> m_cells;
+    CoursePage *m_course = nullptr;
     QLabel *m_counts;
+    QTableWidget *m_lessonTable;
+    QTableWidget *m_keyTable;
     SittingPlot *m_plot;
 };
 

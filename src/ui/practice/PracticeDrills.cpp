@@ -1,15 +1,21 @@
-#include "ui/PracticeDrills.h"
+#include "ui/practice/PracticeDrills.h"
 
 #include "analysis/CharacterAnalysis.h"
 #include "analysis/QueryReport.h"
 #include "data/ProgramData.h"
 #include "data/StringTables.h"
+#include "analysis/RootMarks.h"
 #include "ui/Palette.h"
 #include "ui/SavedSettings.h"
-#include "ui/SittingPlot.h"
-#include "ui/TypeAlongPage.h"
+#include "ui/practice/CoursePage.h"
+#include "ui/practice/SittingPlot.h"
+#include "ui/practice/TypeAlongPage.h"
 
 #include <QComboBox>
+#include <QHeaderView>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -83,9 +89,11 @@ QString SittingFigures(const Sitting &s, const QString &unit)
 {
     if (s.items == 0)
         return QString();
-    return QStringLiteral("%1 题 · 正确 %2% · 每分钟 %3 %4")
+    // The count and one decimal: 319 of 320 is not 100%.
+    return QStringLiteral("%1 题 · 正确 %2（%3%） · 每分钟 %4 %5")
         .arg(s.items)
-        .arg(qRound(100 * s.accuracy()))
+        .arg(s.correct)
+        .arg(100 * s.accuracy(), 0, 'f', 1)
         .arg(s.perMinute(), 0, 'f', 1)
         .arg(unit);
 }
@@ -110,7 +118,7 @@ RootDrillPage::RootDrillPage(QList<RootCell> cells, QWidget *parent)
     m_card->setAlignment(Qt::AlignCenter);
     m_card->setStyleSheet(QStringLiteral("background: white; border: 1px solid rgb(200, 211, 222); border-radius: 4px;"));
     auto *prompt = textLabel(this, 10.5, QColor(90, 96, 106));
-    prompt->setText(QStringLiteral("按下这个字根所在的键"));
+    prompt->setText(QStringLiteral("按下这个字根所在的键（? 显示键盘上的字根，算一次提示）"));
     m_result = textLabel(this, 12);
     m_verse = textLabel(this, 10.5, QColor(90, 96, 106));
     m_figures = textLabel(this, 9, QColor(110, 116, 126));
@@ -126,6 +134,8 @@ void RootDrillPage::activated() { start(); }
 void RootDrillPage::deactivated()
 {
     context().lightKeys(QString());
+    if (context().hideRoots)
+        context().hideRoots(false);
     m_run.reset();
 }
 
@@ -136,7 +146,11 @@ void RootDrillPage::start()
     m_result->clear();
     m_verse->clear();
     m_figures->clear();
+    m_hints = 0;
     context().lightKeys(QString());
+    // Recall, not reading: the keyboard's roots are covered.
+    if (context().hideRoots)
+        context().hideRoots(true);
     ask();
 }
 
@@ -146,6 +160,7 @@ void RootDrillPage::ask()
     const RootCell cell = RootCell::fromId(m_item);
     m_card->setPixmap(m_item.isEmpty() || !context().rootPicture ? QPixmap()
                                                                   : context().rootPicture(cell.key, cell.column));
+    m_hinted = false;
     m_clock.start();
 }
 
@@ -156,27 +171,52 @@ bool RootDrillPage::handleKey(QKeyEvent *event)
     if (!m_run || m_item.isEmpty())
         return false;
     const int k = event->key();
+    // Shift only changes a letter's case: the same key in every drill.
+    if (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
+        return false;
+    if (k == Qt::Key_Question || k == Qt::Key_Slash) {
+        // The roots shown on request, counted as a hint; the answer then counts as missed.
+        if (!m_hinted) {
+            m_hinted = true;
+            ++m_hints;
+            if (context().hideRoots)
+                context().hideRoots(false);
+        }
+        return true;
+    }
     const bool skip = k == Qt::Key_Escape;
-    if (!skip && !(k >= Qt::Key_A && k <= Qt::Key_Z && event->modifiers() == Qt::NoModifier))
+    if (!skip && !(k >= Qt::Key_A && k <= Qt::Key_Z))
         return false;
     const QChar pressed = skip ? QChar() : QChar(u'a' + (k - Qt::Key_A));
-    const QChar key = RootCell::fromId(m_item).key;
-    const bool right = pressed == key;
+    const RootCell cell = RootCell::fromId(m_item);
+    const QChar key = cell.key;
+    const bool right = pressed == key && !m_hinted;
     m_run->answer(right, answerTime(m_clock), 1, 0);
-    const QString zone = QStringLiteral("%1 键（%2）").arg(key.toUpper()).arg(KeyZone(key) * 10 + kZoneKeys.indexOf(key) % 5 + 1);
+    // The missed root named in its own line: "田 在 L 键（24），你按了 B".
+    const QString name = RootName(context().rootLegend, (key.unicode() - u'a') * kRootSheetColumns + cell.column);
+    const QString where = QStringLiteral("%1在 %2 键（%3）")
+                              .arg(name.isEmpty() ? QString() : name + u' ')
+                              .arg(key.toUpper())
+                              .arg(KeyZone(key) * 10 + kZoneKeys.indexOf(key) % 5 + 1);
     if (right) {
-        showResult(m_result, QStringLiteral("✓ ") + zone, true);
+        showResult(m_result, QStringLiteral("✓ ") + where, true);
         m_verse->clear();
         context().lightKeys(QString());
+        if (context().hideRoots)
+            context().hideRoots(true);
     } else {
-        showResult(m_result,
-                   (skip ? QStringLiteral("✗ 跳过 · 在 ") : QStringLiteral("✗ 按了 %1 · 在 ").arg(pressed.toUpper()))
-                       + zone,
-                   false);
+        const QString what = skip                       ? QStringLiteral("跳过")
+                             : m_hinted && pressed == key ? QStringLiteral("看了提示")
+                                                          : QStringLiteral("你按了 %1").arg(pressed.toUpper());
+        showResult(m_result, QStringLiteral("✗ %1，%2").arg(where, what), false);
         m_verse->setText(key.toUpper() + QStringLiteral("：") + KeyVerse(key));
         context().lightKeys(QString(key));
+        // The miss shows the roots, until the next right answer.
+        if (context().hideRoots)
+            context().hideRoots(false);
     }
-    m_figures->setText(QStringLiteral("本次 ") + SittingFigures(m_run->sitting(), QStringLiteral("个字根")));
+    m_figures->setText(QStringLiteral("本次 ") + SittingFigures(m_run->sitting(), QStringLiteral("个字根"))
+                       + (m_hints ? QStringLiteral(" · 提示 %1 次").arg(m_hints) : QString()));
     if (const QString trouble = m_run->takeTrouble(); !trouble.isEmpty())
         context().say(trouble);
     ask();
@@ -205,7 +245,10 @@ CharDrillPage::CharDrillPage(QWidget *parent) : DrillPage(parent)
     m_figures = textLabel(this, 9, QColor(110, 116, 126));
     layOutDrill(grid, m_levels, m_char, {prompt, m_typed, m_answer}, m_figures);
     grid->addWidget(m_own, 1, 0);
-    connect(m_levels, &QComboBox::currentIndexChanged, this, [this] {
+    connect(m_levels, &QComboBox::currentIndexChanged, this, [this](int index) {
+        // The level is kept for the next run (not the pasted list's place).
+        if (context().settings && index >= 0 && index < m_levelList.size())
+            context().settings->setChoice(SavedSettings::kCharLevel, index);
         if (m_run) // shown: a new sitting over the chosen level
             start();
     });
@@ -225,6 +268,9 @@ void CharDrillPage::loadLevels()
     m_levels->clear();
     for (const CharLevel &level : std::as_const(m_levelList))
         m_levels->addItem(level.title);
+    if (context().settings)
+        m_levels->setCurrentIndex(std::clamp(context().settings->number(SavedSettings::kCharLevel), 0,
+                                             int(m_levelList.size()) - 1));
 }
 
 QStringList CharDrillPage::levelChars() const
@@ -347,16 +393,45 @@ ProgressPage::ProgressPage(QList<RootCell> cells, QWidget *parent) : DrillPage(p
     grid->setContentsMargins(8, 4, 8, 2);
     auto *legend = textLabel(this, 9, QColor(90, 96, 106));
     legend->setText(QStringLiteral("下方键盘按各键字根的正确率着色：绿 = 全对，红 = 常错，无色 = 未练"));
+    legend->setWordWrap(true);
     m_counts = textLabel(this, 9);
     m_counts->setTextFormat(Qt::RichText);
     m_counts->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    m_counts->setWordWrap(true);
+    // The counts scroll when they are longer than the page: no column is cut off.
+    auto *scroll = new QScrollArea;
+    scroll->setWidget(m_counts);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto table = [](const QStringList &headers) {
+        auto *t = new QTableWidget(0, int(headers.size()));
+        t->setHorizontalHeaderLabels(headers);
+        t->setFont(SongFont(9));
+        t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        t->setFocusPolicy(Qt::NoFocus);
+        t->setSelectionMode(QAbstractItemView::NoSelection);
+        t->verticalHeader()->hide();
+        t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        t->horizontalHeader()->setStretchLastSection(true);
+        return t;
+    };
+    m_lessonTable = table({QStringLiteral("本课各项"), QStringLiteral("答题"), QStringLiteral("中位时间"),
+                           QStringLiteral("正确率"), QStringLiteral("状态")});
+    m_keyTable = table({QStringLiteral("键"), QStringLiteral("答题"), QStringLiteral("中位时间"), QStringLiteral("正确率")});
+    auto *tabs = new QTabWidget(this);
+    tabs->setFont(SongFont(9));
+    tabs->setFocusPolicy(Qt::NoFocus);
+    tabs->addTab(scroll, QStringLiteral("概况"));
+    tabs->addTab(m_lessonTable, QStringLiteral("本课（最弱在前）"));
+    tabs->addTab(m_keyTable, QStringLiteral("按键"));
     grid->setVerticalSpacing(2);
     grid->addWidget(legend, 0, 0);
-    grid->addWidget(m_counts, 1, 0);
+    grid->addWidget(tabs, 1, 0);
     m_plot = new SittingPlot(this);
-    m_plot->setFixedWidth(200);
+    m_plot->setFixedWidth(230);
     grid->addWidget(m_plot, 0, 1, 2, 1);
     grid->setRowStretch(1, 1);
+    grid->setColumnStretch(0, 1);
 }
 
 QHash<QChar, QColor> ProgressPage::KeyTints(const QHash<QString, ItemProgress> &roots)
@@ -385,19 +460,30 @@ void ProgressPage::activated()
     const QHash<QString, ItemProgress> roots = store->items(RootDrillPage::kDrill);
     context().tintKeys(KeyTints(roots));
 
-    // Per level: items practised and items known (right at least twice in a row).
-    auto count = [](const QStringList &items, const QHash<QString, ItemProgress> &states) {
+    // Per level: items practised and items known: right under the target
+    // time twice in a row (answers kept before times were: right twice in a row).
+    const AnswerHistory history = store->timedAnswers();
+    const TargetTimes targets;
+    auto count = [&history](const QStringList &items, const QHash<QString, ItemProgress> &states,
+                            const QString &drill, qint64 targetMs) {
+        MasteryRules rules;
+        rules.targetMs = targetMs;
+        const QHash<QString, QList<TimedAnswer>> timed = history.value(drill);
         int seen = 0, known = 0;
         for (const QString &item : items) {
             const ItemProgress p = states.value(item);
+            const auto answers = timed.constFind(item);
             seen += p.answers > 0;
-            known += p.box >= 3;
+            known += answers != timed.cend() ? SummariseItem(*answers, rules).passed : p.box >= 3;
         }
         return QStringLiteral("%1/%2 练过，%3 已熟").arg(seen).arg(items.size()).arg(known);
     };
     QStringList left, right;
     for (int z = 1; z <= 5; ++z)
-        left << QStringLiteral("字根 %1%2区：%3").arg(z).arg(kZoneNames[z - 1]).arg(count(RootDrillItems(m_cells, z), roots));
+        left << QStringLiteral("字根 %1%2区：%3")
+                    .arg(z)
+                    .arg(kZoneNames[z - 1])
+                    .arg(count(RootDrillItems(m_cells, z), roots, RootDrillPage::kDrill, targets.rootMs));
     if (context().data) {
         const QHash<QString, ItemProgress> chars = store->items(CharDrillPage::kDrill);
         const QString strokes = context().strings ? context().strings->strokeTable() : QString();
@@ -412,7 +498,8 @@ void ProgressPage::activated()
                     continue;
                 shownUnpractised = true;
             }
-            right << levels[i].title + QStringLiteral("：") + count(levels[i].chars, chars);
+            right << levels[i].title + QStringLiteral("：")
+                         + count(levels[i].chars, chars, CharDrillPage::kDrill, targets.characterMs);
         }
     }
     m_plot->setSittings(store->sittings(QString::fromLatin1(TypeAlongPage::kDrill)));
@@ -427,14 +514,83 @@ void ProgressPage::activated()
                          SittingFigures(last, last.drill == RootDrillPage::kDrill ? QStringLiteral("个字根")
                                                                                   : QStringLiteral("字")));
     }
-    // Roots beside characters; a long list of levels in two columns.
-    const qsizetype half = right.size() > 6 ? (right.size() + 1) / 2 : right.size();
-    QString html = QStringLiteral("<table cellspacing=0 cellpadding=0><tr><td>") + left.join(QStringLiteral("<br>"));
-    html += QStringLiteral("</td><td width=12></td><td>") + right.mid(0, half).join(QStringLiteral("<br>"));
-    if (half < right.size())
-        html += QStringLiteral("</td><td width=12></td><td>") + right.mid(half).join(QStringLiteral("<br>"));
-    html += QStringLiteral("</td></tr></table>") + lastSitting;
+    // The last sitting first, then roots and characters one after the other:
+    // the list scrolls instead of running out of the page.
+    QString html = lastSitting.isEmpty() ? QString() : lastSitting + QStringLiteral("<br>");
+    html += (left + right).join(QStringLiteral("<br>"));
     m_counts->setText(html);
+    fillTables(history);
+}
+
+void ProgressPage::fillTables(const AnswerHistory &history)
+{
+    auto seconds = [](qint64 ms) { return ms ? QStringLiteral("%1 秒").arg(double(ms) / 1000.0, 0, 'f', 2) : QStringLiteral("—"); };
+    auto percent = [](double share, int answers) {
+        return answers ? QStringLiteral("%1%").arg(100 * share, 0, 'f', 1) : QStringLiteral("—");
+    };
+    auto set = [](QTableWidget *t, int row, int column, const QString &text) {
+        t->setItem(row, column, new QTableWidgetItem(text));
+    };
+    // The chosen lesson's items, least known first; the ten weakest marked.
+    m_lessonTable->setRowCount(0);
+    if (m_course) {
+        const QList<Lesson> &lessons = m_course->lessons();
+        const int chosen = m_course->currentLesson();
+        if (chosen >= 0 && chosen < lessons.size()) {
+            const Lesson &lesson = lessons[chosen];
+            const QHash<QString, ItemMastery> mastery = LessonMastery(lesson, history);
+            QStringList items = lesson.items;
+            // Answered items by unfamiliarity, then those not yet answered.
+            std::stable_sort(items.begin(), items.end(), [&](const QString &a, const QString &b) {
+                const ItemMastery x = mastery.value(a), y = mastery.value(b);
+                if ((x.answers > 0) != (y.answers > 0))
+                    return x.answers > 0;
+                return x.unfamiliarity > y.unfamiliarity;
+            });
+            m_lessonTable->setHorizontalHeaderItem(0, new QTableWidgetItem(lesson.title));
+            m_lessonTable->setRowCount(int(items.size()));
+            int weak = 0;
+            for (int row = 0; row < items.size(); ++row) {
+                const ItemMastery m = mastery.value(items[row]);
+                const RootCell cell = RootCell::fromId(items[row]);
+                const QString name = lesson.kind == LessonKind::Roots
+                                         ? RootName(context().rootLegend, (cell.key.unicode() - u'a') * kRootSheetColumns + cell.column)
+                                               + QStringLiteral("（%1）").arg(cell.key.toUpper())
+                                         : items[row];
+                const bool weakest = m.answers > 0 && !m.passed && weak < 10;
+                weak += weakest;
+                set(m_lessonTable, row, 0, (weakest ? QStringLiteral("▲ ") : QString()) + name);
+                set(m_lessonTable, row, 1, QString::number(m.answers));
+                set(m_lessonTable, row, 2, seconds(m.medianMs));
+                set(m_lessonTable, row, 3, percent(m.accuracy(), m.answers));
+                set(m_lessonTable, row, 4, m.passed ? QStringLiteral("已过") : m.answers ? QStringLiteral("在练") : QStringLiteral("未练"));
+            }
+        }
+    }
+    // Every key: the answers of its roots and of the key itself.
+    QHash<QChar, QList<TimedAnswer>> perKey;
+    for (const QString drill : {DrillOf(LessonKind::Roots), DrillOf(LessonKind::Keys)}) {
+        const QHash<QString, QList<TimedAnswer>> items = history.value(drill);
+        for (auto it = items.cbegin(); it != items.cend(); ++it)
+            if (!it.key().isEmpty())
+                perKey[it.key().front()] += it.value();
+    }
+    m_keyTable->setRowCount(int(kZoneKeys.size()));
+    for (int row = 0; row < kZoneKeys.size(); ++row) {
+        const QList<TimedAnswer> answers = perKey.value(kZoneKeys[row]);
+        QList<qint64> times;
+        int right = 0;
+        for (const TimedAnswer &a : answers)
+            if (a.right) {
+                ++right;
+                times << a.ms;
+            }
+        set(m_keyTable, row, 0, QStringLiteral("%1 %2").arg(kZoneKeys[row].toUpper(),
+                                                             RootName(context().rootLegend, (kZoneKeys[row].unicode() - u'a') * kRootSheetColumns)));
+        set(m_keyTable, row, 1, QString::number(answers.size()));
+        set(m_keyTable, row, 2, seconds(MedianMs(times)));
+        set(m_keyTable, row, 3, percent(answers.isEmpty() ? 0 : double(right) / answers.size(), int(answers.size())));
+    }
 }
 
 void ProgressPage::deactivated() { context().tintKeys({}); }

@@ -1,4 +1,4 @@
-#include "ui/TypeAlongPage.h"
+#include "ui/practice/TypeAlongPage.h"
 
 #include "data/BundledTexts.h"
 #include "data/ProgramData.h"

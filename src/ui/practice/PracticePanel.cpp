@@ -1,7 +1,6 @@
-#include "ui/PracticePanel.h"
+#include "ui/practice/PracticePanel.h"
 
 #include "ui/Palette.h"
-#include "ui/Twips.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,18 +20,16 @@ PracticePanel::PracticePanel(QWidget *parent, PracticeContext context)
     pal.setColor(QPalette::Window, kPanelColour);
     setPalette(pal);
 
-    // The top row: a caption where the finder's tabs are, the drill tabs
-    // after the query box (whose place, 3,120 to 3,735 twips, stays free).
-    auto *caption = new QLabel(QStringLiteral("五笔练习"), this);
-    caption->setFont(SongFont(12, true));
-    caption->move(px(645 - 420), px(330 - 240));
-    caption->adjustSize();
+    // The top row: a caption, then the drill tabs.
+    m_caption = new QLabel(QStringLiteral("五笔练习"), this);
+    m_caption->setFont(SongFont(12, true));
+    m_caption->move(12, 10);
+    m_caption->adjustSize();
     m_tabs = new QTabBar(this);
-    m_tabs->setFont(SongFont(9));
+    m_tabs->setFont(SongFont(10.5));
     m_tabs->setFocusPolicy(Qt::NoFocus);
     m_tabs->setDrawBase(false);
     m_tabs->setExpanding(false);
-    m_tabs->setGeometry(px(3860 - 420), px(300 - 240), px(8900 - 3860), px(390));
 
     m_pages = new QStackedWidget(this); // placed by resizeEvent
     m_status = new QLabel(this);
@@ -59,11 +56,13 @@ void PracticePanel::resizeEvent(QResizeEvent *)
 // wraps; the pages get what is left.
 void PracticePanel::placeStatus()
 {
-    const int top = px(690 - 240);
-    const int statusWidth = width() - px(120);
-    const int statusHeight = std::max(px(225), m_status->heightForWidth(statusWidth));
-    m_pages->setGeometry(px(15), top, width() - px(30), height() - top - statusHeight);
-    m_status->setGeometry(px(60), height() - statusHeight, statusWidth, statusHeight);
+    const int tabsLeft = m_caption->geometry().right() + 20;
+    m_tabs->setGeometry(tabsLeft, 6, width() - tabsLeft - 8, m_tabs->sizeHint().height());
+    const int top = m_tabs->geometry().bottom() + 4;
+    const int statusWidth = width() - 24;
+    const int statusHeight = std::max(m_status->fontMetrics().height() + 6, m_status->heightForWidth(statusWidth));
+    m_pages->setGeometry(4, top, width() - 8, height() - top - statusHeight);
+    m_status->setGeometry(12, height() - statusHeight, statusWidth, statusHeight);
 }
 
 void PracticePanel::switched()
@@ -72,6 +71,12 @@ void PracticePanel::switched()
         return;
     if (m_shown)
         m_shown->deactivated();
+    // What one page said or showed is not the next one's.
+    say(QString());
+    if (m_context.clearCharacter)
+        m_context.clearCharacter();
+    if (m_context.hideRoots)
+        m_context.hideRoots(false);
     m_shown = currentDrill();
     if (m_shown)
         m_shown->activated();
