@@ -108,11 +108,12 @@ private slots:
         const PhraseTable table = PhraseTable::load(QStringLiteral(ZU_BUILD_DIR "/"));
         QVERIFY(!table.isEmpty());
         const QString paragraph = QStringLiteral("他说话啰嗦，堃和喆在國外瞭望犇牛。");
-        const PracticeText t = FilterPracticeText(paragraph, KnownCharacters(table));
+        const KnownCharacters known(table);
+        const PracticeText t = FilterPracticeText(paragraph, known);
         QCOMPARE(t.text, QStringLiteral("他说话啰嗦，堃和喆在國外瞭望犇牛。"));
         QCOMPARE(t.skipped, 0);
         for (QChar c : t.text) {
-            if (ClassifyTextChar(c, KnownCharacters(table)) == TextCharClass::Punctuation)
+            if (ClassifyTextChar(c, known) == TextCharClass::Punctuation)
                 continue;
             const QString code = table.fullCode(QString(c));
             QVERIFY2(!code.isEmpty(), qPrintable(QString(c)));
