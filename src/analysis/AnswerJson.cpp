@@ -111,7 +111,7 @@ QJsonObject CharacterJson(const ProgramData &data, const QString &c, const Chara
     QJsonArray roots;
     QJsonArray flags;
     if (a.known()) {
-        const CharRecord &record = data.files.charRecords[size_t(a.charIndex)];
+        const CharRecord &record = *a.record; // beyond the 6,764 too
         for (const QString &code : AllCodes(record))
             codes.append(QJsonObject{{QStringLiteral("code"), PrintableText(code)},
                                      {QStringLiteral("kind"), CodeKind(code, code == record.code1)}});

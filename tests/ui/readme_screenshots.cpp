@@ -51,7 +51,7 @@ void typeAlong(MainWindow &w, TypeAlongPage *page, int words, int delayMs)
     for (int n = 0; n < words && !page->sitting().finished(); ++n) {
         const QChar mark = punctuationKey(page->sitting().target()[page->sitting().position()]);
         if (!mark.isNull()) {
-            QTest::keyClick(w.practicePanel, mark.toLatin1(), {}, delayMs);
+            QTest::keyClick(w.practiceWindow->panel(), mark.toLatin1(), {}, delayMs);
             continue;
         }
         const WordHint h = HintAt(page->phrases(), page->sitting().target(), page->sitting().position());

@@ -275,10 +275,10 @@ private slots:
         MainWindow w(environment(dir));
         test::OpenPractice(w);
         TypeAlongPage *page = show<TypeAlongPage>(w);
-        QVERIFY(w.progressStore && !w.progressStore->inMemory());
+        QVERIFY(w.practiceWindow->store() && !w.practiceWindow->store()->inMemory());
         QVERIFY(page->setPracticeText(QStringLiteral("中国中国"), QStringLiteral("粘贴的文字")));
         QTest::keyClicks(w.practiceWindow->panel(), QStringLiteral("khlg "));
-        QVERIFY(w.progressStore->flush());
+        QVERIFY(w.practiceWindow->store()->flush());
         {
             QSqlDatabase locker = QSqlDatabase::addDatabase("QSQLITE", "locker");
             locker.setDatabaseName(dir.filePath("progress.sqlite"));
@@ -294,8 +294,8 @@ private slots:
             locker.close();
         }
         QSqlDatabase::removeDatabase("locker");
-        QTRY_VERIFY_WITH_TIMEOUT(w.progressStore->flush(), 10000);
-        const QList<practice::Sitting> stored = w.progressStore->sittings(TypeAlongPage::kDrill);
+        QTRY_VERIFY_WITH_TIMEOUT(w.practiceWindow->store()->flush(), 10000);
+        const QList<practice::Sitting> stored = w.practiceWindow->store()->sittings(TypeAlongPage::kDrill);
         QCOMPARE(stored.size(), 1);
         QCOMPARE(stored[0].units, 4);
     }

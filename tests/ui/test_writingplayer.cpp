@@ -5,11 +5,14 @@
 #include "PracticeWindow.h"
 #include "WindowFixture.h"
 #include "data/StrokeFile.h"
+#include "ui/practice/ExplainView.h"
+#include "ui/practice/PracticeWindow.h"
 #include "ui/writing/WritingPlayerWidget.h"
 #include "ui/writing/WritingPlayerWindow.h"
 
 #include <QAction>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace zu;
@@ -44,6 +47,31 @@ private slots:
         w.Picture4->actions().first()->trigger();
         QCOMPARE(w.writingWindow.data(), first);
         QCOMPARE(w.writingWindow->player()->player()->plan().glyph.character, U'这');
+    }
+
+    // In the practice window, the character explained (a miss, a lesson's
+    // example) is written out from its button; not while the split drill
+    // still hides roots, which the player would give away.
+    void practiceWindowWritesTheExplainedCharacter()
+    {
+        QTemporaryDir dir;
+        MainWindow w(test::CompiledDataEnvironment(dir));
+        w.show();
+        PracticeWindow *pw = test::OpenPractice(w);
+        ExplainView *view = pw->explain();
+        view->showCharacter(QStringLiteral("国"), 1); // one root of three shown
+        QVERIFY(!view->writeButton()->isVisible());
+        view->writeOut();
+        QVERIFY(!view->writingWindow());
+
+        view->showCharacter(QStringLiteral("国"));
+        QVERIFY(view->writeButton()->isVisible());
+        QTest::mouseClick(view->writeButton(), Qt::LeftButton);
+        QVERIFY(view->writingWindow() && view->writingWindow()->isVisible());
+        const WritingPlayer *player = view->writingWindow()->player()->player();
+        QVERIFY(player);
+        QCOMPARE(player->plan().glyph.character, U'国');
+        QCOMPARE(player->plan().glyph.roots.size(), 3);
     }
 
     void missingOrDamagedStrokesAreNamed()

@@ -227,6 +227,9 @@ void CoursePage::showCard()
             lines << QStringLiteral("%1：%2 · 编码 %3").arg(c, split, codes).toHtmlEscaped();
         }
         html += QStringLiteral("<p><b>例</b> %1</p>").arg(lines.join(QStringLiteral("<br>")));
+        html += QStringLiteral("<p style='color:#5a606a'>下方「▶ 笔顺拆分演示」把%1一笔一笔写出，"
+                               "每个字根写完即点亮它的键。</p>")
+                    .arg(chars.value(0).toHtmlEscaped());
         if (context().showCharacter)
             context().showCharacter(chars.value(0));
     } else if (context().clearCharacter) {

@@ -5,9 +5,16 @@
 #include "analysis/RootMarks.h"
 #include "data/ProgramData.h"
 #include "practice/DrillItems.h"
+#include "ui/Palette.h"
 #include "ui/Pictures.h"
 #include "ui/Twips.h"
 #include "ui/practice/KeyLights.h"
+#include "ui/writing/WritingPlayerWindow.h"
+#include "data/StrokeFile.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QPushButton>
 
 namespace zu {
 
@@ -33,6 +40,48 @@ ExplainView::ExplainView(const ProgramData &data, QWidget *parent) : QWidget(par
     m_lights = new KeyLights(m_keyboard);
     for (LineControl *line : m_controls.lines)
         line->raise(); // above a cover: the line still reaches its key
+
+    // Where the main window has its online lookup: the stroke-order player.
+    m_write = new QPushButton(QStringLiteral("▶ 笔顺拆分演示"), this);
+    m_write->setFont(SongFont(9));
+    m_write->setFocusPolicy(Qt::NoFocus);
+    m_write->setCursor(Qt::PointingHandCursor);
+    m_write->setToolTip(QStringLiteral("一笔一笔写出这个字：每个字根写完时点亮它的键，编码随之写出"));
+    m_write->move(px(720 - kOrigin.x()), px(4200 - kOrigin.y()));
+    m_write->hide();
+    connect(m_write, &QPushButton::clicked, this, [this] { writeOut(); });
+    m_controls.strip->installEventFilter(this);
+    m_controls.strip->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto *open = new QAction(QStringLiteral("笔顺拆分演示…"), m_controls.strip);
+    connect(open, &QAction::triggered, this, [this] { writeOut(); });
+    m_controls.strip->addAction(open);
+}
+
+ExplainView::~ExplainView() = default;
+
+WritingPlayerWindow *ExplainView::writingWindow() const { return m_writingWindow.data(); }
+
+bool ExplainView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_controls.strip && event->type() == QEvent::MouseButtonDblClick) {
+        writeOut();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ExplainView::writeOut()
+{
+    if (m_character.isEmpty() || !m_writable)
+        return;
+    if (!m_strokes)
+        m_strokes = std::make_unique<StrokeFile>(StrokeFile::load(m_data.appDir));
+    if (!m_writingWindow)
+        m_writingWindow = new WritingPlayerWindow(this);
+    m_writingWindow->showCharacter(*m_strokes, m_character);
+    m_writingWindow->show();
+    m_writingWindow->raise();
+    m_writingWindow->activateWindow();
 }
 
 void ExplainView::showCharacter(const QString &c, int copies)
@@ -44,9 +93,9 @@ void ExplainView::showCharacter(const QString &c, int copies)
         glyph = LoadGlyphPicture(m_data, c);
         // Every root of the full code, not only as many as the shortest code
         // has letters: a miss teaches the whole split (有 = 𠂇 D + 月 E).
-        const QString full = m_data.files.charRecords[size_t(analysis.charIndex)].code1.trimmed();
+        const QString full = analysis.record->code1.trimmed();
         if (full.size() > analysis.shownCode.size())
-            analysis.marks = MarkRoots(RootString(m_data.rootTable, c), full);
+            analysis.marks = MarkRoots(analysis.rootString, full);
         if (copies >= 0 && size_t(copies) < analysis.marks.size()) {
             analysis.marks.resize(size_t(copies));
             // The code would give the rest away.
@@ -55,13 +104,20 @@ void ExplainView::showCharacter(const QString &c, int copies)
         }
     }
     ShowAnalysis(m_controls, analysis, m_rootSheet, glyph,
-                 analysis.known() ? &m_data.files.charRecords[size_t(analysis.charIndex)] : nullptr,
+                 analysis.record ? &*analysis.record : nullptr,
                  [](const RootMark &mark) { return RootKeyLine(mark, kOrigin); });
+    // Written out only once the split is all shown (the split drill's steps
+    // would be given away).
+    m_writable = analysis.known() && !analysis.shownCode.isEmpty();
+    m_write->setVisible(m_writable);
+    m_write->adjustSize();
 }
 
 void ExplainView::clearCharacter()
 {
     m_character.clear();
+    m_writable = false;
+    m_write->hide();
     m_controls.code->setText(QString());
     m_controls.otherCodes->setText(QString());
     m_controls.readings->setText(QString());

@@ -34,7 +34,7 @@ QString rootLegend()
 } // namespace
 
 PracticeWindow::PracticeWindow(const ProgramData &data, const StringTables &strings, SavedSettings &settings,
-                               const QString &progressFile, QWidget *parent)
+                               const QString &progressFile, const QString &typeAlongFile, QWidget *parent)
     : QWidget(parent, Qt::Window), m_settings(settings), m_progressFile(progressFile)
 {
     setWindowTitle(QStringLiteral("五笔练习 · zu五笔助手"));
@@ -52,6 +52,8 @@ PracticeWindow::PracticeWindow(const ProgramData &data, const StringTables &stri
     context.data = &data;
     context.strings = &strings;
     context.settings = &m_settings;
+    context.savedNumber = [this](const char *key) { return m_settings.number(key); };
+    context.saveNumber = [this](const char *key, int value) { m_settings.setChoice(key, value); };
     context.showCharacter = [this](const QString &c) { m_explain->showCharacter(c); };
     context.showCharacterSteps = [this](const QString &c, int steps) { m_explain->showCharacter(c, steps); };
     context.clearCharacter = [this] { m_explain->clearCharacter(); };
@@ -76,7 +78,7 @@ PracticeWindow::PracticeWindow(const ProgramData &data, const StringTables &stri
     m_panel->addDrillPage(new RootDrillPage(cells), QStringLiteral("字根练习"));
     m_panel->addDrillPage(new CharDrillPage, QStringLiteral("单字练习"));
     m_panel->addDrillPage(new SplitDrillPage, QStringLiteral("拆分练习"));
-    auto *typeAlong = new TypeAlongPage;
+    auto *typeAlong = new TypeAlongPage(typeAlongFile);
     m_panel->addDrillPage(typeAlong, QStringLiteral("跟打练习"));
     m_course->setTypeAlongPage(typeAlong);
     auto *progress = new ProgressPage(cells);

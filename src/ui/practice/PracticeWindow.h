@@ -21,8 +21,9 @@ class CoursePage;
 class PracticeWindow : public QWidget {
     Q_OBJECT
 public:
+    // typeAlongFile: where the type-along page keeps its sitting (empty: not kept).
     PracticeWindow(const ProgramData &data, const StringTables &strings, SavedSettings &settings,
-                   const QString &progressFile, QWidget *parent = nullptr);
+                   const QString &progressFile, const QString &typeAlongFile = QString(), QWidget *parent = nullptr);
     ~PracticeWindow() override;
 
     // Shows the window (or raises it when shown) and starts the shown page.

@@ -4,7 +4,7 @@
 #include "data/ProgramData.h"
 #include "practice/Scheduler.h"
 #include "typing/Punctuation.h"
-#include "ui/PracticeDrills.h"
+#include "ui/practice/PracticeDrills.h"
 #include "ui/SavedSettings.h"
 
 #include <QApplication>
