@@ -422,7 +422,9 @@ private slots:
             QVERIFY(store.recordAnswer("char", "的", answered(1, 0, 2, 12), s));
         }
         QCOMPARE(pragma(path, "application_id"), kProgressApplicationId);
+        // As the first schema wrote it: no id, version 1.
         setPragma(path, "application_id", 0);
+        setPragma(path, "user_version", 1);
         {
             ProgressStore store(path);
             QVERIFY2(!store.inMemory(), qPrintable(store.problem()));
@@ -430,6 +432,7 @@ private slots:
         }
         QVERIFY(asideFiles(path).isEmpty());
         QCOMPARE(pragma(path, "application_id"), kProgressApplicationId);
+        QCOMPARE(pragma(path, "user_version"), ProgressStore::kSchemaVersion); // brought up to date
     }
 
     // Two copies of the program on one file, each with its own sitting: the

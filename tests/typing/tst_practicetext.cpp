@@ -123,9 +123,10 @@ private slots:
                 offered = offered || table.text(i) == QString(c);
             QVERIFY2(offered, qPrintable(QString(c) + u' ' + code));
         }
-        // The characters of the 6,764 alone keep none of them.
+        // The characters of the 6,764 alone keep none of them (the marks are
+        // typed either way).
         const PracticeText common = FilterPracticeText(paragraph, KnownCharacters(table.commonCharacters()));
-        QCOMPARE(common.skipped, 2 + 6);
+        QCOMPARE(common.skipped, 6);
     }
 
     void generatedText()

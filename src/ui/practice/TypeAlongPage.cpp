@@ -248,12 +248,14 @@ bool TypeAlongPage::restore()
     m_stored = practice::Sitting{};
     m_stored.start = kept->start;
     // The sitting goes on in its own row only when the progress file still
-    // has it; otherwise (a new file) it takes a new row rather than an id the
-    // file may give another sitting.
+    // has it, found by its start (the row id is SQLite's, learnt by the
+    // writer and not known here); otherwise (a new file) it takes a new row
+    // rather than an id the file may give another sitting.
     if (practice::ProgressStore *progress = context().store) {
         const QString drill = QString::fromLatin1(m_sitting.limitMs() > 0 ? kTestDrill : kDrill);
         for (const practice::Sitting &s : progress->sittings(drill))
-            if (s.id == kept->sittingId && s.start == kept->start)
+            if (kept->start.isValid() && s.start == kept->start
+                && (kept->sittingId == 0 || s.id == kept->sittingId))
                 m_stored.id = s.id;
     }
     m_reviewed = m_sitting.over(clock()); // an ended sitting had its review
