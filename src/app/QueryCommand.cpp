@@ -131,8 +131,10 @@ int runStrip(const QString &c, const QString &outputPath)
     // A character without a split has no strip: nothing is written, and a file
     // already there is left as it was.
     if (!analysis.known() || analysis.lacksSplit()) {
-        PrintText(stderr, PrintableText(QStringLiteral("zuwubi: %1：%2, no strip written to %3\n")
-                                            .arg(c, kNoCode, outputPath)));
+        // The message is made printable, its own line end is not.
+        PrintText(stderr, PrintableText(QStringLiteral("zuwubi: %1：%2, no strip written to %3")
+                                            .arg(c, analysis.lacksSplit() ? kNoSplitNote : kNoCode, outputPath))
+                              + u'\n');
         return worse(dataStatus, kExitNotFound);
     }
     QImage strip = BlankStrip();

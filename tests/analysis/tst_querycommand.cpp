@@ -162,6 +162,7 @@ private slots:
         QTest::newRow("punctuation") << "，" << 1;
         QTest::newRow("two characters") << "国中" << 2;
         QTest::newRow("three letters") << "ABC" << 2;
+        QTest::newRow("a code but no split") << "犇" << 1;
     }
     void stripWritesNothingWithoutACharacter()
     {
@@ -172,6 +173,7 @@ private slots:
         Run r = zuwubi({"--strip", text, "--output", fresh});
         QCOMPARE(r.status, status);
         QVERIFY2(r.err.startsWith("zuwubi: "), qPrintable(r.err));
+        QVERIFY2(r.err.endsWith(u'\n') && !r.err.contains(QChar(0xFFFD)), qPrintable(r.err)); // lines end cleanly
         QVERIFY(!QFileInfo::exists(fresh));
 
         const QString kept = dir.filePath("kept.png");
