@@ -2,18 +2,31 @@
 
 namespace zu {
 
+void CandidateEngine::setFilter(std::function<bool(const QString &text)> filter)
+{
+    m_filter = std::move(filter);
+    setCode({});
+}
+
 void CandidateEngine::setCode(const QString &code)
 {
     m_code = code;
     m_page = 0;
-    m_candidates = m_code.isEmpty() || !m_table ? PhraseTable::Range{} : m_table->lookupPrefix(m_code);
+    m_candidates.clear();
+    if (m_code.isEmpty() || !m_table)
+        return;
+    const PhraseTable::Range r = m_table->lookupPrefix(m_code);
+    m_candidates.reserve(size_t(r.end - r.begin));
+    for (int i = r.begin; i < r.end; ++i)
+        if (!m_filter || m_filter(m_table->text(i)))
+            m_candidates.push_back(i);
 }
 
 QString CandidateEngine::commit(int index)
 {
     if (index < 0 || index >= candidateCount())
         return {};
-    const QString text = m_table->text(m_candidates.begin + index);
+    const QString text = m_table->text(m_candidates[size_t(index)]);
     setCode({});
     return text;
 }
@@ -84,9 +97,9 @@ void CandidateEngine::previousPage()
 QStringList CandidateEngine::pageField(QString (PhraseTable::*field)(int) const) const
 {
     QStringList out;
-    const int first = m_candidates.begin + m_page * kPageSize;
-    for (int i = first; i < std::min(first + kPageSize, m_candidates.end); ++i)
-        out << (m_table->*field)(i);
+    const int first = m_page * kPageSize;
+    for (int i = first; i < std::min(first + kPageSize, candidateCount()); ++i)
+        out << (m_table->*field)(m_candidates[size_t(i)]);
     return out;
 }
 

@@ -18,6 +18,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <vector>
+
 namespace zu {
 
 class CandidateEngine {
@@ -26,6 +29,10 @@ public:
     static constexpr int kMaxCode = 4;
 
     explicit CandidateEngine(const PhraseTable *table) : m_table(table) {}
+
+    // Only candidates whose text the filter accepts are offered (the
+    // character set setting); none: every candidate. Clears the code.
+    void setFilter(std::function<bool(const QString &text)> filter);
 
     // Each key returns the text it committed (empty when none).
     QString letter(QChar c);
@@ -38,7 +45,7 @@ public:
     void previousPage();
 
     const QString &code() const { return m_code; }
-    int candidateCount() const { return m_candidates.size(); }
+    int candidateCount() const { return int(m_candidates.size()); }
     int page() const { return m_page; }
     int pageCount() const { return (candidateCount() + kPageSize - 1) / kPageSize; }
     // The texts of the candidates on the page, and their codes (a longer code
@@ -49,7 +56,8 @@ public:
 private:
     const PhraseTable *m_table;
     QString m_code;
-    PhraseTable::Range m_candidates;
+    std::function<bool(const QString &)> m_filter;
+    std::vector<int> m_candidates; // rows of the table, in its order
     int m_page = 0;
 
     void setCode(const QString &code);

@@ -19,6 +19,8 @@ public:
     static constexpr const char *kPractice = "Practiceyes"; // "1": the practice window opens at start
     static constexpr const char *kPracticePage = "Practicepage"; // the drill tab last shown, from 0
     static constexpr const char *kTypingGoal = "Typinggoal"; // type-along goal, characters a minute; 0: none
+    // The candidates' character set: 0 GBK (the default), 1 GB 2312, 2 all.
+    static constexpr const char *kCharset = "Typingcharset";
     static constexpr const char *kPracticeWidth = "Practicewidth";   // the practice window's size
     static constexpr const char *kPracticeHeight = "Practiceheight";
     static constexpr const char *kCharLevel = "Practicelevel";       // the character drill's level

@@ -1,6 +1,7 @@
 // The candidate engine as a table of key sequences: what the learner types,
 // what it commits, and the code and first candidates left showing.
 #include "SmallTable.h"
+#include "typing/CandidateCharset.h"
 #include "typing/CandidateEngine.h"
 
 #include <QtTest>
@@ -83,6 +84,59 @@ private slots:
         QVERIFY(!engine.escape());
         engine.letter(u'k');
         QVERIFY(engine.backspace());
+    }
+    // A filter leaves candidates out of the list, the page and the commit.
+    void filterLeavesOutCandidates()
+    {
+        const PhraseTable table = SmallPhraseTable();
+        CandidateEngine engine(&table);
+        engine.setFilter([](const QString &text) { return !text.contains(u'国'); });
+        for (QChar k : QStringLiteral("khl"))
+            engine.letter(k);
+        QCOMPARE(engine.pageCandidates(), QStringList{"跑车"});
+        QCOMPARE(engine.space(), QStringLiteral("跑车"));
+        engine.setFilter({});
+        for (QChar k : QStringLiteral("khl"))
+            engine.letter(k);
+        QCOMPARE(engine.pageCandidates(), (QStringList{"中国", "跑车"}));
+    }
+
+    // The character sets: GB 2312 (here a small stand-in for the 6,764), GBK
+    // (no character beyond the BMP: Extension B shows as a box in the usual
+    // fonts) and everything.
+    void charsets_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("charset");
+        QTest::addColumn<bool>("accepted");
+        const int gb = int(CandidateCharset::Gb2312), gbk = int(CandidateCharset::Gbk),
+                  all = int(CandidateCharset::All);
+        const QString extB = QString::fromUcs4(U"\U00020000");
+        QTest::newRow("common, GB 2312") << "中国" << gb << true;
+        QTest::newRow("2013 list, GB 2312") << "啰嗦" << gb << false;
+        QTest::newRow("2013 list, GBK") << "啰嗦" << gbk << true;
+        QTest::newRow("traditional, GBK") << "國" << gbk << true;
+        QTest::newRow("Extension B, GBK") << extB << gbk << false;
+        QTest::newRow("Extension B, all") << extB << all << true;
+        QTest::newRow("one outside spoils a phrase") << "中国人啰" << gb << false;
+        QTest::newRow("letters pass") << "abc" << gb << true;
+    }
+    void charsets()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, charset);
+        QFETCH(bool, accepted);
+        const CharsetFilter filter(CharsetFromNumber(charset), QStringLiteral("中国人"));
+        QCOMPARE(filter.accepts(text), accepted);
+    }
+
+    // The stored number: 0 and anything unknown are GBK, the default.
+    void storedNumbers()
+    {
+        QCOMPARE(CharsetFromNumber(0), CandidateCharset::Gbk);
+        QCOMPARE(CharsetFromNumber(1), CandidateCharset::Gb2312);
+        QCOMPARE(CharsetFromNumber(2), CandidateCharset::All);
+        QCOMPARE(CharsetFromNumber(7), CandidateCharset::Gbk);
     }
 };
 

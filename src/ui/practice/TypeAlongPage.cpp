@@ -3,6 +3,7 @@
 #include "data/BundledTexts.h"
 #include "data/ProgramData.h"
 #include "practice/Scheduler.h"
+#include "typing/CandidateCharset.h"
 #include "typing/Punctuation.h"
 #include "ui/practice/PracticeDrills.h"
 #include "ui/SavedSettings.h"
@@ -23,6 +24,8 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace zu {
 namespace {
@@ -86,10 +89,31 @@ const PhraseTable &TypeAlongPage::phrases()
         const QString appDir = context().data ? context().data->appDir : QString();
         m_phrases = std::make_unique<PhraseTable>(PhraseTable::load(appDir));
         m_engine = std::make_unique<CandidateEngine>(m_phrases.get());
+        applyCharset();
         if (m_phrases->isEmpty())
             say(QStringLiteral("词库文件 %1 缺失或损坏：没有候选。").arg(PhraseTable::fileName));
     }
     return *m_phrases;
+}
+
+// The candidates offered: the character set chosen (GBK unless set), so
+// that no candidate shows as an empty box in the usual fonts.
+void TypeAlongPage::applyCharset()
+{
+    const CandidateCharset set =
+        CharsetFromNumber(context().savedNumber ? context().savedNumber(SavedSettings::kCharset) : 0);
+    {
+        const QSignalBlocker block(charsetBox);
+        charsetBox->setCurrentIndex(charsetBox->findData(int(set)));
+    }
+    if (!m_engine)
+        return;
+    if (set == CandidateCharset::All) {
+        m_engine->setFilter({});
+        return;
+    }
+    auto filter = std::make_shared<CharsetFilter>(set, m_phrases->commonCharacters());
+    m_engine->setFilter([filter](const QString &text) { return filter->accepts(text); });
 }
 
 const TextCatalogue &TypeAlongPage::catalogue()
@@ -144,6 +168,17 @@ void TypeAlongPage::build()
     for (int minutes : kTestMinutes)
         testBox->addItem(QStringLiteral("限时 %1 分钟").arg(minutes), minutes);
     testBox->setToolTip(QStringLiteral("限时测验：从头打当前文字，时间到自动结束，成绩另记"));
+    charsetBox = new QComboBox(this);
+    charsetBox->addItem(QStringLiteral("GBK"), int(CandidateCharset::Gbk));
+    charsetBox->addItem(QStringLiteral("GB 2312"), int(CandidateCharset::Gb2312));
+    charsetBox->addItem(QStringLiteral("全部字"), int(CandidateCharset::All));
+    charsetBox->setToolTip(QStringLiteral("候选字集：GBK（常用字体都能显示）、GB 2312（6,764 字）或词库里的全部字"));
+    connect(charsetBox, &QComboBox::activated, this, [this] {
+        if (context().saveNumber)
+            context().saveNumber(SavedSettings::kCharset, charsetBox->currentData().toInt());
+        applyCharset();
+        refresh();
+    });
     skipPunctuationBox = new QCheckBox(QStringLiteral("跳过标点"), this);
     skipPunctuationBox->setToolTip(QStringLiteral("标点只显示，不用打（下一段文字起）"));
     goalBox = new QSpinBox(this);
@@ -158,7 +193,7 @@ void TypeAlongPage::build()
             context().saveNumber(SavedSettings::kTypingGoal, goal);
         showFigures();
     });
-    for (QWidget *w : std::initializer_list<QWidget *>{kindBox, textBox, testBox, skipPunctuationBox, goalBox})
+    for (QWidget *w : std::initializer_list<QWidget *>{kindBox, textBox, testBox, charsetBox, skipPunctuationBox, goalBox})
         w->setFocusPolicy(Qt::NoFocus); // the keys stay with the page
     connect(kindBox, &QComboBox::activated, this, [this] { fillTexts(); });
     connect(textBox, &QComboBox::activated, this, [this] { chooseText(textBox->currentData().toString()); });
@@ -193,7 +228,7 @@ void TypeAlongPage::build()
     chooser->addWidget(kindBox);
     chooser->addWidget(textBox, 1);
     for (QWidget *w : std::initializer_list<QWidget *>{newTextButton, pasteButton, openButton, testBox,
-                                                       skipPunctuationBox})
+                                                       charsetBox, skipPunctuationBox})
         chooser->addWidget(w);
     auto *all = new QVBoxLayout(this);
     all->setContentsMargins(6, 2, 6, 2);

@@ -87,6 +87,7 @@ public:
     QComboBox *kindBox = nullptr;      // the chooser: kind of text
     QComboBox *textBox = nullptr;      // … and the text, shortest first
     QComboBox *testBox = nullptr;      // free typing or a 1, 3, 5 minute test
+    QComboBox *charsetBox = nullptr;   // the candidates' character set
     QCheckBox *skipPunctuationBox = nullptr;
     QSpinBox *goalBox = nullptr;       // the goal speed, drawn on the progress plot
     QPushButton *pasteButton = nullptr;
@@ -127,6 +128,7 @@ private:
     void say(const QString &message);
     void showHint();
     void refresh();
+    void applyCharset();
     void showLine();
     void showCandidates();
     void showFigures();
