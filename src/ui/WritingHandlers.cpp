@@ -25,18 +25,7 @@ void MainWindow::SetUpWritingPlayer()
 
 void MainWindow::OpenWritingPlayer()
 {
-    const QString c = FirstCharacter(Text1->text());
-    if (c.isEmpty())
-        return;
-    if (!strokeFile)
-        strokeFile = std::make_unique<StrokeFile>(StrokeFile::load(programData.appDir));
-    if (!writingWindow)
-        writingWindow = new WritingPlayerWindow(this);
-
-    writingWindow->showCharacter(*strokeFile, c);
-    writingWindow->show();
-    writingWindow->raise();
-    writingWindow->activateWindow();
+    zu::OpenWritingPlayer(writingWindow, strokeFile, programData.appDir, FirstCharacter(Text1->text()), this);
 }
 
 } // namespace zu

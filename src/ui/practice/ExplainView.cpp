@@ -72,16 +72,8 @@ bool ExplainView::eventFilter(QObject *watched, QEvent *event)
 
 void ExplainView::writeOut()
 {
-    if (m_character.isEmpty() || !m_writable)
-        return;
-    if (!m_strokes)
-        m_strokes = std::make_unique<StrokeFile>(StrokeFile::load(m_data.appDir));
-    if (!m_writingWindow)
-        m_writingWindow = new WritingPlayerWindow(this);
-    m_writingWindow->showCharacter(*m_strokes, m_character);
-    m_writingWindow->show();
-    m_writingWindow->raise();
-    m_writingWindow->activateWindow();
+    if (m_writable)
+        OpenWritingPlayer(m_writingWindow, m_strokes, m_data.appDir, m_character, this);
 }
 
 void ExplainView::showCharacter(const QString &c, int copies)

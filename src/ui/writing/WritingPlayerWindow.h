@@ -1,7 +1,10 @@
 #pragma once
 // A small window of its own around the stroke-order player, opened from the
 // main window's component strip for the character being analysed.
+#include <QPointer>
 #include <QWidget>
+
+#include <memory>
 
 namespace zu {
 
@@ -20,5 +23,11 @@ public:
 private:
     WritingPlayerWidget *m_player = nullptr;
 };
+
+// Writes c out in window, made (as parent's child window) the first time and
+// raised after; strokes is read from appDir when first needed. Both windows
+// that open the player keep their own window and file this way.
+void OpenWritingPlayer(QPointer<WritingPlayerWindow> &window, std::unique_ptr<StrokeFile> &strokes,
+                       const QString &appDir, const QString &c, QWidget *parent);
 
 } // namespace zu
