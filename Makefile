@@ -18,8 +18,11 @@ package: build
 setup:
 	./scripts/setup.sh
 
+# ccache, when the machine has it, keeps rebuilds of unchanged sources short.
+LAUNCHER = $(if $(shell command -v ccache 2>/dev/null),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+
 build: setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(LAUNCHER)
 	cmake --build $(BUILD) -j$(JOBS)
 
 clean:

@@ -68,7 +68,9 @@ std::optional<QByteArray> writeBundledTexts(const std::vector<BundledText> &text
         for (const QString &line : lines)
             if (hasControl(line))
                 return std::nullopt;
-        out += QStringLiteral("@%1\t%2\t%3\t%4\n").arg(kindKey(t.kind), t.title, t.author).arg(lines.size());
+        // Joined, not substituted: a title may itself hold "%1".
+        out += u'@' + kindKey(t.kind) + u'\t' + t.title + u'\t' + t.author + u'\t' + QString::number(lines.size())
+               + u'\n';
         out += t.body + u'\n';
     }
     return out.toUtf8();

@@ -42,6 +42,18 @@ private slots:
         QCOMPARE(parseBundledTexts(*writeBundledTexts({})), std::optional(std::vector<BundledText>{}));
     }
 
+    // Titles and authors are text, never patterns: a "%1" in them stays as it
+    // is (the fuzzer found a title whose "%1" took the line count).
+    void placeholdersInTitlesStay()
+    {
+        const std::vector<BundledText> texts{
+            {TextKind::Prose, QStringLiteral("第%1回"), QStringLiteral("%2"), QStringLiteral("正文")}};
+        const std::optional<QByteArray> bytes = writeBundledTexts(texts);
+        QVERIFY(bytes);
+        QCOMPARE(*bytes, QByteArray("zuwubi-texts 1\n@prose\t第%1回\t%2\t1\n正文\n"));
+        QCOMPARE(parseBundledTexts(*bytes), std::optional(texts));
+    }
+
     void unwritable_data()
     {
         QTest::addColumn<BundledText>("text");
