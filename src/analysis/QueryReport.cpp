@@ -43,6 +43,12 @@ QStringList CodesShortestFirst(const CharRecord &record)
     return codes;
 }
 
+QStringList CharacterCodes(const ProgramData &data, const QString &c)
+{
+    const std::optional<CharRecord> record = CharacterRecord(data, c);
+    return record ? CodesShortestFirst(*record) : QStringList();
+}
+
 std::vector<NamedRoot> NamedRoots(const ProgramData &data, const QString &c, const QString &fullCode,
                                   const QString &rootLegend)
 {

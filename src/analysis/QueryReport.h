@@ -24,6 +24,9 @@ QStringList AllCodes(const CharRecord &record);
 
 // The same codes shortest first; codes of equal length keep AllCodes' order.
 QStringList CodesShortestFirst(const CharRecord &record);
+// The codes of character c shortest first (its record as the analysis finds
+// it); empty for a character without one.
+QStringList CharacterCodes(const ProgramData &data, const QString &c);
 
 // A root of a character's full code as --query names it: the root sheet's
 // name ("口", or the root string's pair when the legend has none), its key

@@ -155,11 +155,7 @@ QStringList LessonPage::codesOf(const QString &item)
 {
     if (m_lesson.kind == LessonKind::Phrases)
         return m_phrases ? m_phrases->codesOf(item) : QStringList();
-    const ProgramData &data = *context().data;
-    const int index = data.lists.CodeOrderIndex(item);
-    if (!isCharIndex(index) || size_t(index) >= data.files.charRecords.size())
-        return {};
-    return CodesShortestFirst(data.files.charRecords[size_t(index)]);
+    return CharacterCodes(*context().data, item);
 }
 
 bool LessonPage::handleKey(QKeyEvent *event)
